@@ -1,0 +1,22 @@
+#pragma once
+// The magnet-wire list: even gauges #14 to #34 AWG and their diameters in inches.
+
+#include <array>
+#include <string>
+
+namespace lumbrel {
+
+inline constexpr std::array<double, 11> WireDiameters = {
+    0.0682, 0.0545, 0.0437, 0.0351, 0.0281, 0.0227, 0.0182, 0.0147, 0.0119, 0.0098, 0.0078,
+};
+
+// The entry chosen when the window opens: #22 AWG.
+inline constexpr int kDefaultWireIndex = 4;
+
+// "#14 AWG" for index 0 up to "#34 AWG" for index 10.
+std::string WireGaugeText(int index);
+
+// The diameter as the field shows it ("0.0281"); empty for an index outside the table.
+std::string WireDiameterText(int index);
+
+}  // namespace lumbrel

@@ -1,0 +1,61 @@
+#pragma once
+// Resource and control numbers. Plain numbers only, so that the window-free code can name
+// the fields it writes without knowing anything about windows.
+
+// Dialog templates
+inline constexpr int IDD_ABOUT = 100;
+inline constexpr int IDD_MAIN = 102;
+
+// Strings, icons, bitmaps
+inline constexpr int IDS_ABOUT_ITEM = 101;
+inline constexpr int IDI_MAIN = 128;
+inline constexpr int IDB_TANK = 129;
+
+// System-menu command of the About item; its low four bits are zero on purpose.
+inline constexpr unsigned IDM_ABOUT = 0x0010;
+
+// Labels, group boxes and pictures that the program never addresses
+inline constexpr int IDC_STATIC = -1;
+
+// Controls of IDD_MAIN
+inline constexpr int IDC_RES_L = 1000;
+inline constexpr int IDC_RES_C = 1001;
+inline constexpr int IDC_RES_CALC = 1002;
+inline constexpr int IDC_COIL_SPACING = 1003;
+inline constexpr int IDC_COIL_L = 1004;
+inline constexpr int IDC_COIL_DIAMETER = 1005;
+inline constexpr int IDC_COIL_TURNS = 1007;
+inline constexpr int IDC_COIL_STATUS = 1008;
+inline constexpr int IDC_COIL_LENGTH = 1009;
+inline constexpr int IDC_COIL_CALC = 1010;
+inline constexpr int IDC_RES_F = 1011;
+inline constexpr int IDC_RES_L_CLR = 1012;
+inline constexpr int IDC_RES_C_CLR = 1013;
+inline constexpr int IDC_RES_F_CLR = 1014;
+inline constexpr int IDC_XL_L = 1015;
+inline constexpr int IDC_XL_F = 1016;
+inline constexpr int IDC_XL_X = 1017;
+inline constexpr int IDC_XL_L_CLR = 1018;
+inline constexpr int IDC_XL_F_CLR = 1019;
+inline constexpr int IDC_XL_X_CLR = 1020;
+inline constexpr int IDC_XL_CALC = 1021;
+inline constexpr int IDC_XC_C = 1022;
+inline constexpr int IDC_XC_F = 1023;
+inline constexpr int IDC_XC_X = 1024;
+inline constexpr int IDC_XC_C_CLR = 1025;
+inline constexpr int IDC_XC_F_CLR = 1026;
+inline constexpr int IDC_XC_X_CLR = 1027;
+inline constexpr int IDC_XC_CALC = 1028;
+inline constexpr int IDC_WIRE_GAUGE = 1029;
+inline constexpr int IDC_WIRE_DIA = 1030;
+inline constexpr int IDC_TANK_CALC = 1031;
+inline constexpr int IDC_TANK_FLOW = 1032;
+inline constexpr int IDC_TANK_FHIGH = 1033;
+inline constexpr int IDC_TANK_C1 = 1034;
+inline constexpr int IDC_TANK_C2 = 1035;
+inline constexpr int IDC_TANK_L = 1036;
+inline constexpr int IDC_TANK_FLOW_CLR = 1037;
+inline constexpr int IDC_TANK_FHIGH_CLR = 1038;
+inline constexpr int IDC_TANK_C1_CLR = 1039;
+inline constexpr int IDC_TANK_C2_CLR = 1040;
+inline constexpr int IDC_TANK_L_CLR = 1041;

@@ -1,0 +1,39 @@
+#!/bin/sh
+# Builds Lumbrel and runs every test: the normal build, the whole suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets for a bounded time.
+# Artifacts (screenshots, fuzz corpora) land in artifacts/.
+set -eu
+cd "$(dirname "$0")/.."
+sh scripts/install-deps.sh
+
+FUZZ_SECONDS="${LUMBREL_FUZZ_SECONDS:-60}"
+JOBS="$(nproc)"
+mkdir -p artifacts
+export QT_QPA_PLATFORM=offscreen
+
+echo "== release build and tests"
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMBREL_WERROR=ON
+cmake --build build/release -j "$JOBS"
+ctest --test-dir build/release --output-on-failure -j "$JOBS"
+
+echo "== sanitizer build and tests"
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMBREL_SANITIZE=ON -DLUMBREL_WERROR=ON
+cmake --build build/asan -j "$JOBS"
+ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
+LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0" \
+UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+  ctest --test-dir build/asan --output-on-failure -j "$JOBS" -LE nosan
+
+echo "== fuzzing (${FUZZ_SECONDS}s per target)"
+CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DLUMBREL_FUZZ=ON -DLUMBREL_GUI=OFF -DLUMBREL_TESTS=OFF -DLUMBREL_BENCH=OFF
+cmake --build build/fuzz -j "$JOBS"
+for target in build/fuzz/tests/fuzz/fuzz_*; do
+  [ -x "$target" ] || continue
+  name="$(basename "$target")"
+  mkdir -p "artifacts/corpus/$name"
+  "$target" -max_total_time="$FUZZ_SECONDS" -timeout=5 -rss_limit_mb=2048 \
+    -artifact_prefix="artifacts/$name-" "artifacts/corpus/$name" "tests/fuzz/seeds"
+done
+
+echo "== all tests passed"

@@ -1,0 +1,98 @@
+#pragma once
+// The main window: five calculation panels and the wire-gauge row. It only moves texts
+// between its controls and the window-free calculations of calc/.
+
+#include <array>
+
+#include "AfxTypes.h"
+#include "CComboBox.h"
+#include "CDialog.h"
+#include "CEdit.h"
+#include "CStatic.h"
+
+namespace lumbrel {
+class PanelOutcome;
+}
+
+class CCalculatorDlg : public CDialog {
+public:
+    explicit CCalculatorDlg(CWnd* parent = nullptr);
+    ~CCalculatorDlg() override;
+
+    const MessageMap* GetMessageMap() const override;
+
+    // Shows the diameter of gauge list entry `index` (0 to 10) in the diameter field.
+    void ShowWireDiameter(int index);
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+private:
+    // Window chrome
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    void OnPaint();
+    HCURSOR OnQueryDragIcon();
+
+    // Panels
+    void OnCalcRes();
+    void OnCalcXl();
+    void OnCalcXc();
+    void OnCalcCoil();
+    void OnCalcTank();
+    void OnWireSelChange();
+
+    // CLR buttons: each empties its one field
+    void OnClrResL();
+    void OnClrResC();
+    void OnClrResF();
+    void OnClrXlL();
+    void OnClrXlF();
+    void OnClrXlX();
+    void OnClrXcC();
+    void OnClrXcF();
+    void OnClrXcX();
+    void OnClrTankFLow();
+    void OnClrTankFHigh();
+    void OnClrTankC1();
+    void OnClrTankC2();
+    void OnClrTankL();
+
+    struct BoundControl {
+        int id;
+        CWnd* control;
+    };
+    // The bound controls in declaration order: the binding order and the lookup of a
+    // calculation's writes share it.
+    std::array<BoundControl, 22> BoundControls();
+    CWnd* ControlById(int id);
+
+    void AddAboutItem();
+    void FillWireGaugeList();
+    void CarryOut(const lumbrel::PanelOutcome& outcome);
+
+    double m_pi = 0.0;
+    CEdit m_editTankFLow;
+    CEdit m_editTankL;
+    CEdit m_editTankFHigh;
+    CEdit m_editTankC2;
+    CEdit m_editTankC1;
+    CComboBox m_comboWireGauge;
+    CEdit m_editWireDia;
+    CEdit m_editXlL;
+    CEdit m_editXlF;
+    CEdit m_editXlX;
+    CEdit m_editXcF;
+    CEdit m_editXcC;
+    CEdit m_editXcX;
+    CEdit m_editResL;
+    CEdit m_editResF;
+    CEdit m_editResC;
+    CStatic m_staticCoilTurns;
+    CStatic m_staticCoilStatus;
+    CStatic m_staticCoilLength;
+    CEdit m_editCoilSpacing;
+    CEdit m_editCoilL;
+    CEdit m_editCoilDiameter;
+    HICON m_hAppIcon;
+};

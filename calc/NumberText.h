@@ -55,7 +55,9 @@ public:
     constexpr FormatArg(double value) : isInt_(false), doubleValue_(value) {}
     constexpr bool IsInt() const { return isInt_; }
     constexpr int Int() const { return isInt_ ? intValue_ : 0; }
-    constexpr double Double() const { return isInt_ ? static_cast<double>(intValue_) : doubleValue_; }
+    constexpr double Double() const {
+        return isInt_ ? static_cast<double>(intValue_) : doubleValue_;
+    }
 
 private:
     bool isInt_;

@@ -1,0 +1,104 @@
+// The two reactance panels share one scheme: read X, the component and F in that order, and
+// solve the one blank field. Only the formulas, the scale and the message differ.
+
+#include "NumberText.h"
+#include "Solvers.h"
+#include "resource.h"
+
+namespace lumbrel {
+
+namespace {
+
+struct ReactancePanel {
+    int reactanceId;
+    int componentId;
+    int frequencyId;
+    double scale;  // field unit per henry or farad
+    const char* tooManyBlanks;
+    double (*reactance)(double component, double frequency, double pi);
+    double (*component)(double reactance, double frequency, double pi);
+    double (*frequency)(double reactance, double component, double pi);
+};
+
+// Each formula keeps the grouping it has always had; the results depend on it to the last bit.
+constexpr ReactancePanel kInductive{
+    IDC_XL_X,
+    IDC_XL_L,
+    IDC_XL_F,
+    1e6,
+    "Xl:Too Many Blank Paramters",
+    [](double l, double f, double pi) { return ((2.0 * pi) * f) * l; },
+    [](double x, double f, double pi) { return x / ((2.0 * pi) * f); },
+    [](double x, double l, double pi) { return x / ((2.0 * pi) * l); },
+};
+
+constexpr ReactancePanel kCapacitive{
+    IDC_XC_X,
+    IDC_XC_C,
+    IDC_XC_F,
+    1e12,
+    "Xc:Too Many Blank Paramters",
+    [](double c, double f, double pi) { return 1.0 / (((2.0 * pi) * f) * c); },
+    [](double x, double f, double pi) { return 1.0 / (((2.0 * pi) * f) * x); },
+    [](double x, double c, double pi) { return 1.0 / (((2.0 * pi) * c) * x); },
+};
+
+enum class Unknown { None, Reactance, Component, Frequency };
+
+PanelOutcome Solve(const ReactancePanel& panel, std::string_view xText,
+                   std::string_view componentText, std::string_view fText, double pi) {
+    const auto tooMany = [&] { return PanelOutcome::Message(panel.tooManyBlanks, "ERROR"); };
+    Unknown unknown = Unknown::None;
+    double x = 0.0;
+    double component = 0.0;
+    double f = 0.0;
+
+    if (IsBlankText(xText)) {
+        unknown = Unknown::Reactance;
+    } else {
+        x = ReadNumber(xText);
+    }
+    if (IsBlankText(componentText)) {
+        if (unknown != Unknown::None) return tooMany();
+        unknown = Unknown::Component;
+    } else {
+        component = ReadNumber(componentText) / panel.scale;
+    }
+    if (IsBlankText(fText)) {
+        if (unknown != Unknown::None) return tooMany();
+        unknown = Unknown::Frequency;
+    } else {
+        f = ReadNumber(fText);
+    }
+
+    switch (unknown) {
+        case Unknown::None:
+            // Nothing is blank: say so, as the resonant panel does, rather than stay silent.
+            return PanelOutcome::Message("Nothing to Calculate", "ERROR");
+        case Unknown::Reactance:
+            return PanelOutcome::Writes(
+                {{panel.reactanceId, FormatText("%8.3e", panel.reactance(component, f, pi))}});
+        case Unknown::Component:
+            return PanelOutcome::Writes(
+                {{panel.componentId,
+                  FormatText("%8.3e", panel.component(x, f, pi) * panel.scale)}});
+        case Unknown::Frequency:
+            return PanelOutcome::Writes(
+                {{panel.frequencyId, FormatText("%8.3e", panel.frequency(x, component, pi))}});
+    }
+    return PanelOutcome::Writes({});
+}
+
+}  // namespace
+
+PanelOutcome SolveInductiveReactance(std::string_view x, std::string_view l, std::string_view f,
+                                     double pi) {
+    return Solve(kInductive, x, l, f, pi);
+}
+
+PanelOutcome SolveCapacitiveReactance(std::string_view x, std::string_view c, std::string_view f,
+                                      double pi) {
+    return Solve(kCapacitive, x, c, f, pi);
+}
+
+}  // namespace lumbrel

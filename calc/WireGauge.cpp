@@ -1,0 +1,24 @@
+#include "WireGauge.h"
+
+#include "NumberText.h"
+
+namespace lumbrel {
+
+namespace {
+
+bool InTable(int index) {
+    return index >= 0 && index < static_cast<int>(WireDiameters.size());
+}
+
+}  // namespace
+
+std::string WireGaugeText(int index) {
+    return FormatText("#%d AWG", 2 * index + 14);
+}
+
+std::string WireDiameterText(int index) {
+    if (!InTable(index)) return {};
+    return FormatText("%6.4lf", WireDiameters[static_cast<std::size_t>(index)]);
+}
+
+}  // namespace lumbrel

@@ -1,0 +1,327 @@
+// The panel calculations, checked against the texts a user sees for worked examples and for
+// the inputs that divide by zero or take roots of negative numbers.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "NumberText.h"
+#include "Solvers.h"
+#include "resource.h"
+
+namespace lumbrel {
+namespace {
+
+const double kPi = std::atan(1.0) * 4.0;
+
+// Prints an outcome the way a failing case should read.
+std::string Describe(const PanelOutcome& outcome) {
+    if (outcome.IsMessage()) {
+        return "message \"" + outcome.GetMessage().text + "\" / \"" + outcome.GetMessage().caption +
+               "\"";
+    }
+    std::string text = "writes";
+    for (const FieldWrite& write : outcome.GetWrites()) {
+        text += " [" + std::to_string(write.controlId) + "] \"" + write.text + "\"";
+    }
+    return text;
+}
+
+struct Expected {
+    PanelMessage message;            // used when writes is empty
+    std::vector<FieldWrite> writes;  // in order
+};
+
+Expected Msg(const char* text, const char* caption) {
+    return {{text, caption}, {}};
+}
+Expected Writes(std::vector<FieldWrite> writes) {
+    return {{}, std::move(writes)};
+}
+
+void ExpectOutcome(const PanelOutcome& outcome, const Expected& expected) {
+    if (expected.writes.empty()) {
+        ASSERT_TRUE(outcome.IsMessage()) << Describe(outcome);
+        EXPECT_EQ(outcome.GetMessage(), expected.message) << Describe(outcome);
+    } else {
+        ASSERT_FALSE(outcome.IsMessage()) << Describe(outcome);
+        EXPECT_EQ(outcome.GetWrites(), expected.writes) << Describe(outcome);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Resonant frequency
+
+struct ResonanceCase {
+    const char* c;
+    const char* l;
+    const char* f;
+    Expected expected;
+};
+
+class ResonanceTest : public ::testing::TestWithParam<ResonanceCase> {};
+
+TEST_P(ResonanceTest, GivesTheFieldTextsOrTheMessage) {
+    const ResonanceCase& c = GetParam();
+    SCOPED_TRACE(std::string("C=\"") + c.c + "\" L=\"" + c.l + "\" F=\"" + c.f + "\"");
+    ExpectOutcome(SolveResonance(c.c, c.l, c.f, kPi), c.expected);
+}
+
+const Expected kNothingToCalculate = Msg("Nothing to Calculate", "ERROR");
+const Expected kMoreThanOneBlank = Msg("More than one blank field", "Error");
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, ResonanceTest,
+    ::testing::Values(
+        ResonanceCase{"100", "10", "",
+                      Writes({{IDC_RES_F, "5.032921e+006"}, {IDC_COIL_STATUS, "3.1416"}})},
+        ResonanceCase{"100", "", "1000000", Writes({{IDC_RES_L, "2.53303e+002"}})},
+        ResonanceCase{"", "10", "5.032921e+006", Writes({{IDC_RES_C, "1.00000e+002"}})},
+        // A negative frequency enters squared.
+        ResonanceCase{"", "10", "-5.032921e+006", Writes({{IDC_RES_C, "1.00000e+002"}})},
+        // Two negative components give a positive product under the root.
+        ResonanceCase{"-100", "-10", "",
+                      Writes({{IDC_RES_F, "5.032921e+006"}, {IDC_COIL_STATUS, "3.1416"}})}));
+
+INSTANTIATE_TEST_SUITE_P(BlankFields, ResonanceTest,
+                         ::testing::Values(ResonanceCase{"100", "10", "1000", kNothingToCalculate},
+                                           // A lone space is text, not a blank: it reads as zero.
+                                           ResonanceCase{" ", "10", "1000", kNothingToCalculate},
+                                           ResonanceCase{"", "", "1000", kMoreThanOneBlank},
+                                           ResonanceCase{"", "", "", kMoreThanOneBlank},
+                                           ResonanceCase{"100", "", "", kMoreThanOneBlank},
+                                           ResonanceCase{"", "10", "", kMoreThanOneBlank}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ArithmeticEdges, ResonanceTest,
+    ::testing::Values(
+        ResonanceCase{"100", "0", "",
+                      Writes({{IDC_RES_F, "1.#INF00e+000"}, {IDC_COIL_STATUS, "3.1416"}})},
+        ResonanceCase{"0", "10", "",
+                      Writes({{IDC_RES_F, "1.#INF00e+000"}, {IDC_COIL_STATUS, "3.1416"}})},
+        ResonanceCase{"", "10", "0", Writes({{IDC_RES_C, "1.#INF0e+000"}})},
+        ResonanceCase{"", "0", "1000000", Writes({{IDC_RES_C, "1.#INF0e+000"}})},
+        ResonanceCase{"100", "", "0", Writes({{IDC_RES_L, "1.#INF0e+000"}})},
+        ResonanceCase{"0", "", "1000000", Writes({{IDC_RES_L, "1.#INF0e+000"}})},
+        ResonanceCase{"100", "-10", "",
+                      Writes({{IDC_RES_F, "-1.#IND00e+000"}, {IDC_COIL_STATUS, "3.1416"}})}));
+
+TEST(Resonance, ASecondPressAfterASolveHasNothingToCalculate) {
+    const PanelOutcome first = SolveResonance("100", "10", "", kPi);
+    ASSERT_FALSE(first.IsMessage());
+    const std::string& f = first.GetWrites().front().text;
+    ExpectOutcome(SolveResonance("100", "10", f, kPi), kNothingToCalculate);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reactance
+
+struct ReactanceCase {
+    bool inductive;
+    const char* x;
+    const char* component;
+    const char* f;
+    Expected expected;
+};
+
+class ReactanceTest : public ::testing::TestWithParam<ReactanceCase> {};
+
+TEST_P(ReactanceTest, GivesTheFieldTextOrTheMessage) {
+    const ReactanceCase& c = GetParam();
+    SCOPED_TRACE(std::string(c.inductive ? "Xl" : "Xc") + " X=\"" + c.x + "\" component=\"" +
+                 c.component + "\" F=\"" + c.f + "\"");
+    const PanelOutcome outcome = c.inductive ? SolveInductiveReactance(c.x, c.component, c.f, kPi)
+                                             : SolveCapacitiveReactance(c.x, c.component, c.f, kPi);
+    ExpectOutcome(outcome, c.expected);
+}
+
+const Expected kXlTooMany = Msg("Xl:Too Many Blank Paramters", "ERROR");
+const Expected kXcTooMany = Msg("Xc:Too Many Blank Paramters", "ERROR");
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, ReactanceTest,
+    ::testing::Values(
+        ReactanceCase{true, "", "10", "1000000", Writes({{IDC_XL_X, "6.283e+001"}})},
+        ReactanceCase{true, "6.283e+001", "", "1000000", Writes({{IDC_XL_L, "1.000e+001"}})},
+        ReactanceCase{true, "1000", "100", "", Writes({{IDC_XL_F, "1.592e+006"}})},
+        ReactanceCase{false, "", "100", "1000000", Writes({{IDC_XC_X, "1.592e+003"}})},
+        // The rounded text of the line above does not give back 100 pF exactly.
+        ReactanceCase{false, "1.592e+003", "", "1000000", Writes({{IDC_XC_C, "9.997e+001"}})},
+        ReactanceCase{true, "1000", "", "1000000", Writes({{IDC_XL_L, "1.592e+002"}})},
+        ReactanceCase{false, "1000", "", "1000000", Writes({{IDC_XC_C, "1.592e+002"}})},
+        ReactanceCase{true, "", "10", "-1000000", Writes({{IDC_XL_X, "-6.283e+001"}})}));
+
+INSTANTIATE_TEST_SUITE_P(
+    BlankFields, ReactanceTest,
+    ::testing::Values(ReactanceCase{true, "", "", "1000000", kXlTooMany},
+                      ReactanceCase{true, "", "10", "", kXlTooMany},
+                      ReactanceCase{true, "62.83", "", "", kXlTooMany},
+                      ReactanceCase{true, "", "", "", kXlTooMany},
+                      ReactanceCase{false, "", "", "1000000", kXcTooMany},
+                      ReactanceCase{false, "1000", "", "", kXcTooMany},
+                      ReactanceCase{false, "", "", "", kXcTooMany},
+                      ReactanceCase{true, "62.83", "10", "1000000", kNothingToCalculate},
+                      ReactanceCase{false, "1000", "100", "1000000", kNothingToCalculate},
+                      // A lone space is a zero, not a blank.
+                      ReactanceCase{true, "", " ", "1000000", Writes({{IDC_XL_X, "0.000e+000"}})}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ArithmeticEdges, ReactanceTest,
+    ::testing::Values(ReactanceCase{true, "62.83", "0", "", Writes({{IDC_XL_F, "1.#IOe+000"}})},
+                      ReactanceCase{true, "0", "0", "", Writes({{IDC_XL_F, "-1.#IOe+000"}})},
+                      ReactanceCase{false, "", "100", "0", Writes({{IDC_XC_X, "1.#IOe+000"}})},
+                      ReactanceCase{false, "", "0", "1000000",
+                                    Writes({{IDC_XC_X, "1.#IOe+000"}})}));
+
+// ---------------------------------------------------------------------------------------------
+// Coil
+
+struct CoilCase {
+    const char* inductance;
+    const char* diameter;
+    const char* spacing;
+    int passes;
+    const char* turns;
+    const char* length;
+    const char* status;
+};
+
+class CoilTest : public ::testing::TestWithParam<CoilCase> {};
+
+TEST_P(CoilTest, WritesEveryPassAndEndsOnTheLast) {
+    const CoilCase& c = GetParam();
+    SCOPED_TRACE(std::string("L=\"") + c.inductance + "\" D=\"" + c.diameter + "\" S=\"" +
+                 c.spacing + "\"");
+    const PanelOutcome outcome = SolveCoil(c.inductance, c.diameter, c.spacing);
+    ASSERT_FALSE(outcome.IsMessage()) << Describe(outcome);
+    const std::vector<FieldWrite>& writes = outcome.GetWrites();
+    ASSERT_EQ(writes.size(), static_cast<std::size_t>(3 * c.passes));
+    for (std::size_t i = 0; i < writes.size(); i += 3) {
+        EXPECT_EQ(writes[i].controlId, IDC_COIL_TURNS);
+        EXPECT_EQ(writes[i + 1].controlId, IDC_COIL_LENGTH);
+        EXPECT_EQ(writes[i + 2].controlId, IDC_COIL_STATUS);
+        EXPECT_EQ(writes[i + 2].text.rfind("I=" + std::to_string(i / 3) + "\n", 0), 0u)
+            << writes[i + 2].text;
+    }
+    EXPECT_EQ(writes[writes.size() - 3].text, c.turns);
+    EXPECT_EQ(writes[writes.size() - 2].text, c.length);
+    EXPECT_EQ(writes[writes.size() - 1].text, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, CoilTest,
+    ::testing::Values(
+        CoilCase{"10", "1", "0.1", 9, "Turns = 44", "Len= 4.404", "I=8\nD =    0.05"},
+        CoilCase{"1", "0.5", "0.05", 4, "Turns = 11", "Len= 0.560", "I=3\nD =    0.04"},
+        CoilCase{"5", "0.75", "0.05", 6, "Turns = 22", "Len= 1.148", "I=5\nD =    0.05"},
+        CoilCase{"", "1", "0.1", 2, "Turns = 0", "Len= 0.000", "I=1\nD =    0.00"},
+        // Infinite first estimate times a zero spacing: NaN at once.
+        CoilCase{"10", "1", "", 1, "Turns = 0", "Len=-1.#IO", "I=0\nD =  -1.#J"},
+        // r = 0: 0/0 on the first pass.
+        CoilCase{"10", "", "0.1", 1, "Turns = 0", "Len=-1.#IO", "I=0\nD =  -1.#J"},
+        CoilCase{"", "", "", 1, "Turns = 0", "Len=-1.#IO", "I=0\nD =  -1.#J"},
+        CoilCase{"-10", "1", "0.1", 1, "Turns = 0", "Len=-1.#IO", "I=0\nD =  -1.#J"},
+        // q overflows: an infinite step, then inf - inf.
+        CoilCase{"1e308", "1", "0.1", 2, "Turns = 0", "Len= 1.#IO", "I=1\nD =  -1.#J"}));
+
+TEST(Coil, FirstPassStartsFromACoilAsLongAsItIsWide) {
+    const PanelOutcome outcome = SolveCoil("10", "1", "0.1");
+    ASSERT_FALSE(outcome.IsMessage());
+    const std::vector<FieldWrite>& writes = outcome.GetWrites();
+    ASSERT_GE(writes.size(), 3u);
+    EXPECT_EQ(writes[0], (FieldWrite{IDC_COIL_TURNS, "Turns = 24"}));
+    EXPECT_EQ(writes[1], (FieldWrite{IDC_COIL_LENGTH, "Len= 2.408"}));
+    EXPECT_EQ(writes[2], (FieldWrite{IDC_COIL_STATUS, "I=0\nD =  14.08"}));
+}
+
+TEST(Coil, TheTestUsesTheStepNotItsRoundedText) {
+    // The third correction, 0.1017, shows as 0.10, yet a fourth pass follows.
+    const PanelOutcome outcome = SolveCoil("1", "0.5", "0.05");
+    ASSERT_FALSE(outcome.IsMessage());
+    ASSERT_EQ(outcome.GetWrites().size(), 12u);
+    EXPECT_EQ(outcome.GetWrites()[8].text, "I=2\nD =    0.10");
+}
+
+TEST(Coil, AZeroInductanceGivesAStepOfMinusTheEstimate) {
+    const PanelOutcome outcome = SolveCoil("", "1", "0.1");
+    ASSERT_FALSE(outcome.IsMessage());
+    EXPECT_EQ(outcome.GetWrites()[2].text, "I=0\nD = -10.00");
+}
+
+TEST(Coil, AllNegativeEntriesGiveTheSameTurnsAndANegativeLength) {
+    const PanelOutcome outcome = SolveCoil("-10", "-1", "-0.1");
+    ASSERT_FALSE(outcome.IsMessage());
+    const std::vector<FieldWrite>& writes = outcome.GetWrites();
+    ASSERT_EQ(writes.size(), 27u);
+    EXPECT_EQ(writes[24].text, "Turns = 44");
+    EXPECT_EQ(writes[25].text, "Len=-4.404");
+}
+
+TEST(CoilTurns, IsWheelersFormulaSolvedForTheTurns) {
+    // r = 0.5, length 1: N = sqrt(10 * (4.5 + 10) / 0.25) = sqrt(580).
+    EXPECT_EQ(CoilTurns(1.0, 0.1, 10.0, 10.0), std::sqrt(580.0));
+    EXPECT_TRUE(std::isnan(CoilTurns(1.0, 0.1, -10.0, 10.0)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tank circuit
+
+struct TankCase {
+    const char* low;
+    const char* high;
+    const char* c1;
+    const char* l;
+    const char* c2;
+};
+
+class TankTest : public ::testing::TestWithParam<TankCase> {};
+
+TEST_P(TankTest, WritesLThenC2) {
+    const TankCase& c = GetParam();
+    SCOPED_TRACE(std::string("fL=\"") + c.low + "\" fH=\"" + c.high + "\" C1=\"" + c.c1 + "\"");
+    ExpectOutcome(SolveTankCircuit(c.low, c.high, c.c1, kPi),
+                  Writes({{IDC_TANK_L, c.l}, {IDC_TANK_C2, c.c2}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, TankTest,
+    ::testing::Values(TankCase{"530000", "1700000", "365", "223.042971", "39.296501"},
+                      TankCase{"3500000", "4000000", "100", "4.846358", "326.666667"},
+                      TankCase{"1000000", "2000000", "100", "189.977219", "33.333333"},
+                      TankCase{"7000000", "7300000", "50", "0.832311", "571.095571"},
+                      TankCase{"2000000", "1000000", "100", "-189.977219", "-133.333333"}));
+
+TEST(Tank, FrequenciesAreReadInHertzWhateverFollowsThem) {
+    const PanelOutcome withUnit = SolveTankCircuit("530 kHz", "1700 kHz", "365", kPi);
+    const PanelOutcome plain = SolveTankCircuit("530", "1700", "365", kPi);
+    ASSERT_FALSE(withUnit.IsMessage());
+    EXPECT_EQ(withUnit.GetWrites(), plain.GetWrites());
+    EXPECT_NE(withUnit.GetWrites(), SolveTankCircuit("530000", "1700000", "365", kPi).GetWrites());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ArithmeticEdges, TankTest,
+    ::testing::Values(TankCase{"1000000", "1000000", "100", "0.000000", "1.#INF00"},
+                      TankCase{"0", "1000000", "100", "1.#INF00", "0.000000"},
+                      TankCase{"", "1000000", "100", "1.#INF00", "0.000000"},
+                      TankCase{"1000000", "0", "100", "-1.#INF00", "-1.#IND00"},
+                      TankCase{"1000000", "", "100", "-1.#INF00", "-1.#IND00"},
+                      TankCase{"0", "0", "100", "-1.#IND00", "-1.#IND00"},
+                      TankCase{"", "", "-5", "-1.#IND00", "-1.#IND00"},
+                      TankCase{"1000000", "2000000", "0", "1.#INF00", "0.000000"},
+                      TankCase{"1000000", "2000000", "", "1.#INF00", "0.000000"},
+                      TankCase{"1000000", "1000000", "", "-1.#IND00", "-1.#IND00"},
+                      TankCase{"", "", "", "-1.#IND00", "-1.#IND00"}));
+
+TEST(Tank, AHugeInductanceStillFitsTheField) {
+    const PanelOutcome outcome = SolveTankCircuit("1", "2", "1e-250", kPi);
+    ASSERT_FALSE(outcome.IsMessage());
+    const std::string& l = outcome.GetWrites()[0].text;
+    EXPECT_LE(l.size(), kMaxFieldText);
+    EXPECT_NE(l.find("e+2"), std::string::npos) << l;
+}
+
+}  // namespace
+}  // namespace lumbrel

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "WireGauge.h"
+
+namespace lumbrel {
+namespace {
+
+struct GaugeCase {
+    int index;
+    const char* gauge;
+    const char* diameter;
+};
+
+class WireGaugeTest : public ::testing::TestWithParam<GaugeCase> {};
+
+TEST_P(WireGaugeTest, NamesTheGaugeAndShowsItsDiameter) {
+    const GaugeCase& c = GetParam();
+    EXPECT_EQ(WireGaugeText(c.index), c.gauge);
+    EXPECT_EQ(WireDiameterText(c.index), c.diameter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WireGaugeTest,
+    ::testing::Values(GaugeCase{0, "#14 AWG", "0.0682"}, GaugeCase{1, "#16 AWG", "0.0545"},
+                      GaugeCase{2, "#18 AWG", "0.0437"}, GaugeCase{3, "#20 AWG", "0.0351"},
+                      GaugeCase{4, "#22 AWG", "0.0281"}, GaugeCase{5, "#24 AWG", "0.0227"},
+                      GaugeCase{6, "#26 AWG", "0.0182"}, GaugeCase{7, "#28 AWG", "0.0147"},
+                      GaugeCase{8, "#30 AWG", "0.0119"}, GaugeCase{9, "#32 AWG", "0.0098"},
+                      GaugeCase{10, "#34 AWG", "0.0078"}));
+
+TEST(WireGauge, OpensOnTwentyTwo) {
+    EXPECT_EQ(WireGaugeText(kDefaultWireIndex), "#22 AWG");
+}
+
+TEST(WireGauge, NoDiameterOutsideTheTable) {
+    EXPECT_EQ(WireDiameterText(-1), "");
+    EXPECT_EQ(WireDiameterText(11), "");
+}
+
+}  // namespace
+}  // namespace lumbrel

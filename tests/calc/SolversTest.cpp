@@ -259,6 +259,22 @@ TEST(Coil, AllNegativeEntriesGiveTheSameTurnsAndANegativeLength) {
     EXPECT_EQ(writes[25].text, "Len=-4.404");
 }
 
+TEST(Coil, RefusesEntriesWhosePassesNeverSettle) {
+    // Spacing of the opposite sign with a turn count near 1e15, where neighbouring doubles
+    // lie more than 0.1 apart: the passes alternate between two values for ever.
+    const PanelOutcome outcome = SolveCoil("3.3e30", "2", "-5e-17");
+    ASSERT_TRUE(outcome.IsMessage()) << Describe(outcome);
+    EXPECT_EQ(outcome.GetMessage().caption, "Error");
+    EXPECT_NE(outcome.GetMessage().text.find("does not settle"), std::string::npos);
+}
+
+TEST(Coil, OppositeSpacingThatSettlesKeepsEveryPass) {
+    // The same kind of entry, but one whose alternating passes do come to rest.
+    const PanelOutcome outcome = SolveCoil("3.2e30", "2", "-5e-17");
+    ASSERT_FALSE(outcome.IsMessage()) << Describe(outcome);
+    EXPECT_EQ(outcome.GetWrites().size(), 3u * 24u);
+}
+
 TEST(CoilTurns, IsWheelersFormulaSolvedForTheTurns) {
     // r = 0.5, length 1: N = sqrt(10 * (4.5 + 10) / 0.25) = sqrt(580).
     EXPECT_EQ(CoilTurns(1.0, 0.1, 10.0, 10.0), std::sqrt(580.0));

@@ -1,0 +1,101 @@
+#!/bin/sh
+# Runs the built program on a virtual X display as a person would: types a worked example into
+# the Resonant Frequency panel, presses "Calc Res", checks that the result fields changed on
+# screen, saves a screenshot, leaves with Esc and checks the exit status. Then the same at
+# twice the scale.
+#
+# usage: run_e2e.sh PATH_TO_LUMBREL ARTIFACT_DIR   (LUMBREL_ARTIFACTS overrides the directory)
+set -eu
+
+program="$1"
+artifacts="${LUMBREL_ARTIFACTS:-$2}"
+mkdir -p "$artifacts"
+work="$(mktemp -d)"
+xvfb_pid=""
+app_pid=""
+
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+
+fail() {
+    echo "e2e: $*" >&2
+    exit 1
+}
+
+# Xvfb picks a free display itself and writes its number to the descriptor given.
+Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+# Pixel rectangle "WxH+X+Y" of a control, from its place in the template in dialog units and
+# the window's client size in pixels (the template is 436 x 231 units).
+control_crop() {
+    awk -v w="$1" -v h="$2" -v x="$3" -v y="$4" -v cx="$5" -v cy="$6" 'BEGIN {
+        sx = w / 436; sy = h / 231
+        printf "%dx%d+%d+%d", cx * sx, cy * sy, x * sx, y * sy
+    }'
+}
+
+# Counts the pixels that differ inside one control between two screenshots.
+changed_pixels() {
+    crop="$(control_crop "$width" "$height" "$3" "$4" "$5" "$6")"
+    compare -metric AE "$1[$crop]" "$2[$crop]" null: 2>&1 || true
+}
+
+run_once() {
+    scale="$1"
+    shot="$2"
+    QT_SCALE_FACTOR="$scale" "$program" >"$work/app.log" 2>&1 &
+    app_pid=$!
+
+    window="$(timeout 30 xdotool search --sync --name '^Lumbrel$' | head -n 1)" ||
+        fail "no Lumbrel window at scale $scale"
+    xdotool windowfocus --sync "$window"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    width="$WIDTH"
+    height="$HEIGHT"
+    import -window "$window" "$work/before.png"
+
+    # The focus starts on Exit; the next tab stops are L, C and "Calc Res".
+    xdotool key --delay 50 Tab
+    xdotool type --delay 30 10
+    xdotool key --delay 50 Tab
+    xdotool type --delay 30 100
+    xdotool key --delay 50 Tab space
+    sleep 1
+    import -window "$window" "$shot"
+
+    # The frequency field (11, 56; 56 x 14) and the coil status text (257, 89; 55 x 35) must
+    # show the results now.
+    [ "$(changed_pixels "$work/before.png" "$shot" 11 56 56 14)" -gt 20 ] ||
+        fail "the frequency field did not change at scale $scale"
+    [ "$(changed_pixels "$work/before.png" "$shot" 257 89 55 35)" -gt 20 ] ||
+        fail "the coil status text did not change at scale $scale"
+
+    xdotool key Escape
+    status=0
+    for _ in $(seq 100); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$app_pid" 2>/dev/null && fail "Esc did not end the program at scale $scale"
+    wait "$app_pid" || status=$?
+    app_pid=""
+    [ "$status" -eq 0 ] || fail "exit status $status at scale $scale: $(cat "$work/app.log")"
+    echo "e2e: scale $scale passed, screenshot $shot (${width}x${height})"
+}
+
+run_once 1 "$artifacts/e2e-main.png"
+run_once 2 "$artifacts/e2e-main-2x.png"
+echo "e2e: both scales passed"

@@ -1,0 +1,57 @@
+#pragma once
+// The leading decimal digits of a double's exact value: the raw material from which
+// FormatText rounds. Private to calc/ and its tests.
+//
+// Every finite double is a dyadic fraction, so its decimal expansion ends (after at most 767
+// significant digits). The writer needs only the first 18 of them, cut, never rounded: the
+// 18th decides the rounding to 17. Rounding here, as std::to_chars and printf do, would let a
+// ...4999 become ...5 and round a second time.
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+namespace lumbrel::detail {
+
+inline constexpr int kLeadingDigitCount = 18;
+
+struct LeadingDigits {
+    // '0' to '9'; digits[0] is not '0'. Positions past the end of the expansion hold '0'.
+    std::array<char, kLeadingDigitCount> digits;
+    // The value is 0.d1d2d3... times ten to this power.
+    int exponent;
+
+    friend bool operator==(const LeadingDigits&, const LeadingDigits&) = default;
+};
+
+// A finite double as significand times two to the exponent, the significand odd (or zero), so
+// that the integer and fraction parts are as short as they can be.
+struct BinaryParts {
+    std::uint64_t significand;
+    int exponent;
+};
+
+inline BinaryParts SplitDouble(double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    std::uint64_t significand = bits & ((std::uint64_t{1} << 52) - 1);
+    int exponent = -1074;
+    if (biased != 0) {
+        significand |= std::uint64_t{1} << 52;
+        exponent = biased - 1075;
+    }
+    if (significand != 0) {
+        const int zeros = std::countr_zero(significand);
+        significand >>= zeros;
+        exponent += zeros;
+    }
+    return {significand, exponent};
+}
+
+// Both take a finite, nonzero double and ignore its sign.
+// The quick way: 128-bit integer arithmetic where the value allows, else the big integer.
+LeadingDigits ExactLeadingDigits(double value);
+// The plain way, for every double: the whole expansion by big-integer long division.
+LeadingDigits ExactLeadingDigitsByBigInteger(double value);
+
+}  // namespace lumbrel::detail

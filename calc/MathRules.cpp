@@ -1,0 +1,45 @@
+// Truncation, square root and absolute value with the edge results the fields show. Written on
+// the bits rather than left to the processor: which NaN an invalid operation makes, and what a
+// conversion of an out-of-range double gives, differ between processors.
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+#include "NumberText.h"
+
+namespace lumbrel {
+namespace {
+
+constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
+constexpr std::uint64_t kExponentBits = std::uint64_t{0x7FF} << 52;
+// Sign and quiet bit set, no payload: what every invalid operation gives.
+constexpr std::uint64_t kDefaultNanBits = 0xFFF8'0000'0000'0000u;
+constexpr double kTwoToThe63 = 0x1p63;
+
+bool IsNan(double value) {
+    return (std::bit_cast<std::uint64_t>(value) & ~kSignBit) > kExponentBits;
+}
+
+}  // namespace
+
+std::int32_t TruncateToInt(double value) {
+    // The 64-bit conversion's "integer indefinite" (only the sign bit set) for everything it
+    // cannot hold, NaN included (it fails both comparisons); its low half is 0.
+    if (!(value > -kTwoToThe63 && value < kTwoToThe63)) return 0;
+    const auto wide = static_cast<std::int64_t>(value);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(wide)));
+}
+
+double SquareRoot(double value) {
+    if (IsNan(value)) return value;
+    if (value < 0.0) return std::bit_cast<double>(kDefaultNanBits);
+    return std::sqrt(value);
+}
+
+double AbsoluteValue(double value) {
+    if (IsNan(value)) return value;
+    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(value) & ~kSignBit);
+}
+
+}  // namespace lumbrel

@@ -1,0 +1,167 @@
+// Random doubles over the whole exponent range against oracles that share no code with calc/:
+// std::to_chars with 800 digits after the point, which writes a double's whole exact
+// expansion (it never needs more than 767 significant digits), and glibc's strtod, which
+// reads correctly rounded.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "DecimalDigits.h"
+#include "NumberText.h"
+
+namespace lumbrel {
+namespace {
+
+using detail::ExactLeadingDigits;
+using detail::ExactLeadingDigitsByBigInteger;
+using detail::LeadingDigits;
+
+std::uint64_t Bits(double value) {
+    return std::bit_cast<std::uint64_t>(value);
+}
+
+// Random finite doubles of both signs. Half of them have any exponent; the other half have
+// exponents around the edges of the 128-bit paths (integers up to 2^128, fractions of up to
+// 124 bits), with significands that end in runs of zero bits so that short ones occur too.
+class RandomDoubles {
+public:
+    double Next() {
+        std::uint64_t bits;
+        if (engine_() % 2 == 0) {
+            do {
+                bits = engine_();
+            } while ((bits >> 52 & 0x7FF) == 0x7FF);
+        } else {
+            const std::uint64_t exponent = 1075 - 190 + engine_() % 340;
+            const std::uint64_t significand = (engine_() >> (engine_() % 53)) << (engine_() % 53);
+            bits = (engine_() & (std::uint64_t{1} << 63)) | exponent << 52 |
+                   (significand & ((std::uint64_t{1} << 52) - 1));
+        }
+        return std::bit_cast<double>(bits);
+    }
+    // Subnormals and the smallest normals.
+    double NextTiny() {
+        const std::uint64_t bits = engine_() & 0x801F'FFFF'FFFF'FFFFu;
+        return std::bit_cast<double>(bits);
+    }
+
+private:
+    std::mt19937_64 engine_{20240229};
+};
+
+// The first 18 significant digits of the exact value and E such that |value| = 0.d1d2... x 10^E.
+LeadingDigits OracleDigits(double value) {
+    char text[900];
+    const char* end = std::to_chars(text, text + sizeof text, value < 0 ? -value : value,
+                                    std::chars_format::scientific, 800)
+                          .ptr;
+    LeadingDigits digits;
+    digits.digits[0] = text[0];
+    for (int i = 1; i < detail::kLeadingDigitCount; ++i) digits.digits[i] = text[i + 1];
+    digits.exponent = std::atoi(std::string(static_cast<const char*>(text) + 803, end).c_str()) + 1;
+    return digits;
+}
+
+// What "%.16e" must write: the 17 digits rounded by the 18th, 5 and up going up.
+std::string OracleSeventeenDigits(double value) {
+    const LeadingDigits exact = OracleDigits(value);
+    std::string digits(exact.digits.begin(), exact.digits.begin() + 17);
+    int exponent = exact.exponent - 1;
+    if (exact.digits[17] >= '5') {
+        int i = 16;
+        while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+        if (i >= 0) {
+            ++digits[i];
+        } else {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exponent;
+        }
+    }
+    std::string magnitude = std::to_string(exponent < 0 ? -exponent : exponent);
+    magnitude.insert(0, 3 - magnitude.size(), '0');
+    return std::string(value < 0 ? "-" : "") + digits[0] + "." + digits.substr(1) + "e" +
+           (exponent < 0 ? "-" : "+") + magnitude;
+}
+
+std::string Show(const LeadingDigits& digits) {
+    return std::string(digits.digits.begin(), digits.digits.end()) + " E" +
+           std::to_string(digits.exponent);
+}
+
+TEST(ExactLeadingDigits, MatchTheWholeExpansion) {
+    RandomDoubles random;
+    for (int i = 0; i < 20000; ++i) {
+        const double value = i % 4 == 0 ? random.NextTiny() : random.Next();
+        if (value == 0) continue;
+        const LeadingDigits expected = OracleDigits(value);
+        ASSERT_EQ(Show(ExactLeadingDigits(value)), Show(expected)) << std::hexfloat << value;
+        ASSERT_EQ(Show(ExactLeadingDigitsByBigInteger(value)), Show(expected))
+            << std::hexfloat << value;
+    }
+}
+
+TEST(ExactLeadingDigits, QuickPathsAgreeWithTheBigInteger) {
+    // The edges of the 128-bit paths first, then many random values.
+    for (const double value : {0x1p127, 0x1.fffffffffffffp127, 0x1p128, 0x1.fffffffffffffp+75,
+                               0x1p-124, 0x1p-125, 0x1.fffffffffffffp-72, 0x1.fffffffffffffp-73,
+                               0x1p-1074, 0x1.fffffffffffffp+1023, 1.0, 0.1, 1e23}) {
+        ASSERT_EQ(ExactLeadingDigits(value), ExactLeadingDigitsByBigInteger(value))
+            << std::hexfloat << value;
+    }
+    RandomDoubles random;
+    for (int i = 0; i < 100000; ++i) {
+        const double value = random.Next();
+        if (value == 0) continue;
+        ASSERT_EQ(ExactLeadingDigits(value), ExactLeadingDigitsByBigInteger(value))
+            << std::hexfloat << value;
+    }
+}
+
+TEST(FormatText, WritesSeventeenDigitsOfTheExactValue) {
+    RandomDoubles random;
+    for (int i = 0; i < 20000; ++i) {
+        const double value = i % 4 == 0 ? random.NextTiny() : random.Next();
+        if (value == 0) continue;
+        ASSERT_EQ(FormatText("%.16e", value), OracleSeventeenDigits(value))
+            << std::hexfloat << value;
+    }
+}
+
+TEST(ReadNumber, ReadsBackTheShortestTextOfEveryDouble) {
+    RandomDoubles random;
+    for (int i = 0; i < 50000; ++i) {
+        const double value = i % 4 == 0 ? random.NextTiny() : random.Next();
+        char text[64];
+        const auto format = i % 3 == 0 ? std::chars_format::general : std::chars_format::scientific;
+        const char* end = std::to_chars(text, text + sizeof text, value, format).ptr;
+        const std::string_view written(text, end - text);
+        ASSERT_EQ(Bits(ReadNumber(written)), Bits(value)) << written;
+    }
+}
+
+TEST(ReadNumber, RoundsLongTextsAsStrtodDoes) {
+    std::mt19937_64 engine(7);
+    for (int i = 0; i < 20000; ++i) {
+        // 1 to 300 random digits with a point somewhere and an exponent that lands anywhere
+        // from below the subnormals to beyond the largest double.
+        const int length = 1 + static_cast<int>(engine() % (i % 10 == 0 ? 300 : 30));
+        std::string text = engine() % 2 == 0 ? "-" : "";
+        const std::size_t point = engine() % (length + 1);
+        for (int d = 0; d < length; ++d) {
+            if (static_cast<std::size_t>(d) == point) text += '.';
+            text += static_cast<char>('0' + engine() % 10);
+        }
+        text += "e" + std::to_string(static_cast<int>(engine() % 700) - 350);
+        ASSERT_EQ(Bits(ReadNumber(text)), Bits(std::strtod(text.c_str(), nullptr))) << text;
+    }
+}
+
+}  // namespace
+}  // namespace lumbrel

@@ -1,0 +1,57 @@
+#!/bin/sh
+# Makes the Debian package with cpack and checks what it would put on a machine: the program,
+# the desktop entry, the metainfo and every icon; the control data with this version and the
+# dependencies dpkg-shlibdeps found; and that the packaged program starts and paints its window.
+# Usage: deb_test.sh BUILD_DIR APP_ID VERSION
+set -eu
+. "$(dirname "$0")/common.sh"
+build=$1 app_id=$2 version=$3
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+# A package directory of its own, so the test leaves the build tree as it was.
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
+  { cat "$out/cpack.log"; fail "cpack -G DEB failed"; }
+
+arch=$(dpkg --print-architecture)
+deb="$out/lumbrel_${version}_${arch}.deb"
+[ -f "$deb" ] || { ls "$out"; fail "no lumbrel_${version}_${arch}.deb"; }
+
+dpkg-deb -c "$deb" >"$out/contents"
+expected="./usr/bin/lumbrel
+./usr/share/applications/$app_id.desktop
+./usr/share/metainfo/$app_id.metainfo.xml
+./usr/share/icons/hicolor/scalable/apps/$app_id.svg
+./usr/share/doc/lumbrel/copyright"
+for size in $ICON_SIZES; do
+  expected="$expected
+./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+done
+echo "$expected" | while read -r path; do
+  awk -v p="$path" '$6 == p { found = 1 } END { exit !found }' "$out/contents" ||
+    fail "$path is not in the package"
+done
+awk '$6 == "./usr/bin/lumbrel" && $1 == "-rwxr-xr-x" && $2 == "root/root" { ok = 1 } END { exit !ok }' \
+  "$out/contents" || fail "usr/bin/lumbrel is not an executable owned by root"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = lumbrel ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ -n "$(field Section)" ] || fail "no Section"
+depends=$(field Depends)
+for library in libc6 libqt6widgets6; do
+  echo "$depends" | grep -q "\b$library\b" || fail "Depends lacks $library: '$depends'"
+done
+
+# Unpacked, the program must find everything it needs through the dependencies alone.
+dpkg-deb -x "$deb" "$out/root"
+program="$out/root/usr/bin/lumbrel"
+file "$program" | grep -q ", stripped" || fail "the packaged program is not stripped"
+started=$(LUMBREL_STARTUP_PROBE=1 QT_QPA_PLATFORM=offscreen timeout 60 "$program" 2>"$out/stderr") ||
+  { cat "$out/stderr"; fail "the packaged program did not start"; }
+[ "$started" = "lumbrel-startup-probe: painted" ] ||
+  { cat "$out/stderr"; fail "the packaged program painted no window: '$started'"; }
+
+echo "deb: $(basename "$deb"), $(wc -l <"$out/contents") entries, Depends: $depends"

@@ -64,8 +64,12 @@ int GetSystemMetrics(int index);
 constexpr WPARAM MAKEWPARAM(unsigned low, unsigned high) {
     return static_cast<WPARAM>((low & 0xFFFFu) | ((high & 0xFFFFu) << 16));
 }
-constexpr unsigned LOWORD(WPARAM value) { return static_cast<unsigned>(value & 0xFFFFu); }
-constexpr unsigned HIWORD(WPARAM value) { return static_cast<unsigned>((value >> 16) & 0xFFFFu); }
+constexpr unsigned LOWORD(WPARAM value) {
+    return static_cast<unsigned>(value & 0xFFFFu);
+}
+constexpr unsigned HIWORD(WPARAM value) {
+    return static_cast<unsigned>((value >> 16) & 0xFFFFu);
+}
 
 struct CRect {
     int left = 0;

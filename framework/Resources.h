@@ -52,6 +52,9 @@ struct ControlDescription {
     int controlId;
     const char* accessibleName;
     const char* toolTip;  // nullptr when it has none
+    // What the control does, where its name alone does not say (a CLR button, a panel's
+    // field); nullptr when it has none.
+    const char* accessibleDescription = nullptr;
 };
 
 const DialogTemplate* FindDialogTemplate(int id);

@@ -1,0 +1,51 @@
+#include "CComboBox.h"
+
+#include <QComboBox>
+
+#include "WindowHandle.h"
+
+namespace {
+
+QComboBox* ComboOf(HWND handle) {
+    return handle ? qobject_cast<QComboBox*>(handle->widget) : nullptr;
+}
+
+}  // namespace
+
+// Never sorted, whatever the template's style says: an item goes where it is inserted.
+int CComboBox::InsertString(int index, const char* text) {
+    QComboBox* combo = ComboOf(m_hWnd);
+    if (combo == nullptr || index < -1 || index > combo->count()) return CB_ERR;
+    const int position = index == -1 ? combo->count() : index;
+    // Inserting into an empty editable box would select the item and replace the typed text.
+    const QString typed = combo->currentText();
+    const int selected = combo->currentIndex();
+    combo->insertItem(position, QString::fromLatin1(text ? text : ""));
+    if (selected == -1) {
+        combo->setCurrentIndex(-1);
+        combo->setEditText(typed);
+    }
+    return position;
+}
+
+int CComboBox::SetCurSel(int index) {
+    QComboBox* combo = ComboOf(m_hWnd);
+    if (combo == nullptr) return CB_ERR;
+    if (index < 0 || index >= combo->count()) {
+        combo->setCurrentIndex(-1);
+        combo->setEditText(QString());
+        return CB_ERR;
+    }
+    combo->setCurrentIndex(index);
+    return index;
+}
+
+int CComboBox::GetCurSel() const {
+    QComboBox* combo = ComboOf(m_hWnd);
+    return combo ? combo->currentIndex() : CB_ERR;
+}
+
+int CComboBox::GetCount() const {
+    QComboBox* combo = ComboOf(m_hWnd);
+    return combo ? combo->count() : CB_ERR;
+}

@@ -1,0 +1,81 @@
+#include "CWinApp.h"
+
+#include <QApplication>
+#include <string>
+
+#include "CWnd.h"
+#include "Icons.h"
+
+namespace {
+
+CWinApp* g_application = nullptr;
+
+// The application's name when the program gives none: the file name it was started as.
+const char* ProgramName(const char* path) {
+    static std::string name;
+    name = path ? path : "";
+    const std::size_t slash = name.find_last_of('/');
+    if (slash != std::string::npos) name.erase(0, slash + 1);
+    return name.c_str();
+}
+
+}  // namespace
+
+CWinApp::CWinApp(const char* appName) : m_pszAppName(appName) {
+    g_application = this;
+}
+
+CWinApp::~CWinApp() {
+    if (g_application == this) g_application = nullptr;
+}
+
+CWinApp* AfxGetApp() {
+    return g_application;
+}
+
+const MessageMap* CWinApp::GetThisMessageMap() {
+    static constexpr MessageMapEntry kEntries[] = {
+        OnCommand<&CWinApp::OnHelp>(ID_HELP),
+    };
+    static constexpr MessageMap kMap{&CCmdTarget::GetThisMessageMap, kEntries};
+    return &kMap;
+}
+
+const MessageMap* CWinApp::GetMessageMap() const {
+    return GetThisMessageMap();
+}
+
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
+
+// Runs until the main window goes away (its DestroyWindow ends the loop).
+int CWinApp::Run() {
+    if (m_pMainWnd == nullptr || m_pMainWnd->GetSafeHwnd() == nullptr) return ExitInstance();
+    QApplication::exec();
+    return ExitInstance();
+}
+
+int CWinApp::ExitInstance() {
+    return 0;
+}
+
+HICON CWinApp::LoadIcon(UINT resourceId) const {
+    return LoadIconResource(resourceId);
+}
+
+// Help has no content yet; F1 arrives here and, for now, shows nothing.
+void CWinApp::OnHelp() {}
+
+int AfxWinMain(int argc, char** argv) {
+    QApplication application(argc, argv);
+    // Modal loops end windows by hiding them; closing the last one must not end the program
+    // behind the loops' backs.
+    QApplication::setQuitOnLastWindowClosed(false);
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr) return 0;
+    if (app->m_pszAppName == nullptr) app->m_pszAppName = ProgramName(argc > 0 ? argv[0] : nullptr);
+    QApplication::setApplicationName(QString::fromLatin1(app->m_pszAppName));
+    if (!app->InitInstance()) return app->ExitInstance();
+    return app->Run();
+}

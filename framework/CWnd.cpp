@@ -1,0 +1,169 @@
+#include "CWnd.h"
+
+#include <QPainter>
+#include <QWidget>
+#include <QWindow>
+
+#include "CWinApp.h"
+#include "DialogWindow.h"
+#include "Icons.h"
+#include "SystemMenu.h"
+#include "WindowHandle.h"
+
+CWnd::CWnd() = default;
+
+CWnd::~CWnd() {
+    if (m_hWnd && m_hWnd->wrapper == this) m_hWnd->wrapper = nullptr;
+}
+
+const MessageMap* CWnd::GetThisMessageMap() {
+    static constexpr MessageMap kMap{&CCmdTarget::GetThisMessageMap, {}};
+    return &kMap;
+}
+
+const MessageMap* CWnd::GetMessageMap() const {
+    return GetThisMessageMap();
+}
+
+BOOL CWnd::Attach(HWND window) {
+    if (window == nullptr || m_hWnd != nullptr) return FALSE;
+    m_hWnd = window;
+    window->wrapper = this;
+    return TRUE;
+}
+
+HWND CWnd::Detach() {
+    HWND window = m_hWnd;
+    if (window && window->wrapper == this) window->wrapper = nullptr;
+    m_hWnd = nullptr;
+    return window;
+}
+
+CWnd* CWnd::GetDlgItem(int id) const {
+    if (m_hWnd == nullptr || m_hWnd->widget != m_hWnd->dialog) return nullptr;
+    WindowHandle* control = m_hWnd->dialog->FindControl(id);
+    if (control == nullptr) return nullptr;
+    if (control->wrapper) return control->wrapper;
+    if (!control->temporaryWrapper) {
+        control->temporaryWrapper = std::make_unique<CWnd>();
+        control->temporaryWrapper->m_hWnd = control;
+    }
+    return control->temporaryWrapper.get();
+}
+
+int CWnd::GetDlgCtrlID() const {
+    return m_hWnd ? m_hWnd->controlId : 0;
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (Dispatch(message, wParam, lParam, &result)) return result;
+    return Default(message, wParam, lParam);
+}
+
+namespace {
+
+bool IsTopLevel(const WindowHandle* handle) {
+    return handle && handle->widget == handle->dialog;
+}
+
+void FillBackground(WPARAM paintContext) {
+    auto* paint = reinterpret_cast<PaintHandle*>(paintContext);
+    if (paint == nullptr || paint->painter == nullptr || paint->widget == nullptr) return;
+    paint->painter->fillRect(paint->widget->rect(), paint->widget->palette().window());
+}
+
+}  // namespace
+
+// What the platform does with a message that no map handled.
+LRESULT CWnd::Default(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_SYSCOMMAND:
+            OnSysCommand(static_cast<UINT>(wParam), lParam);
+            return 0;
+        case WM_CLOSE:
+            if (IsTopLevel(m_hWnd)) SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            return 0;
+        case WM_ICONERASEBKGND:
+            FillBackground(wParam);
+            return 1;
+        case WM_COMMAND: {
+            // Commands that no window handles go on to the application, as Help does.
+            CWinApp* app = AfxGetApp();
+            LRESULT result = 0;
+            if (app) app->Dispatch(message, wParam, lParam, &result);
+            return result;
+        }
+        default:
+            return 0;
+    }
+}
+
+// The low four bits of a system command are the platform's own, so they are masked off.
+void CWnd::OnSysCommand(UINT nID, LPARAM) {
+    if (!IsTopLevel(m_hWnd)) return;
+    QWidget* window = m_hWnd->widget;
+    switch (nID & 0xFFF0u) {
+        case SC_CLOSE:
+            SendMessage(WM_CLOSE, 0, 0);
+            break;
+        case SC_MINIMIZE:
+            window->showMinimized();
+            break;
+        case SC_RESTORE:
+            window->showNormal();
+            break;
+        case SC_MOVE:
+            if (QWindow* platformWindow = window->windowHandle()) platformWindow->startSystemMove();
+            break;
+        default:
+            break;
+    }
+}
+
+// The platform has already filled the background; a dialog paints nothing more by default.
+void CWnd::OnPaint() {
+    Default(WM_PAINT, 0, 0);
+}
+
+HCURSOR CWnd::OnQueryDragIcon() {
+    return nullptr;
+}
+
+CMenu* CWnd::GetSystemMenu(BOOL revert) {
+    if (!IsTopLevel(m_hWnd)) return nullptr;
+    if (revert) {
+        m_hWnd->dialog->ResetMenu();
+        return nullptr;
+    }
+    return &m_hWnd->dialog->Menu();
+}
+
+HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {
+    if (!IsTopLevel(m_hWnd)) return nullptr;
+    DialogWindow* window = m_hWnd->dialog;
+    HICON& slot = bigIcon ? window->m_bigIcon : window->m_smallIcon;
+    const HICON previous = slot;
+    slot = icon;
+    // One window icon serves both places here; the big one wins when both are set.
+    const HICON shown = window->m_bigIcon ? window->m_bigIcon : window->m_smallIcon;
+    window->setWindowIcon(shown ? shown->icon : QIcon());
+    return previous;
+}
+
+HICON CWnd::GetIcon(BOOL bigIcon) const {
+    if (!IsTopLevel(m_hWnd)) return nullptr;
+    return bigIcon ? m_hWnd->dialog->m_bigIcon : m_hWnd->dialog->m_smallIcon;
+}
+
+BOOL CWnd::IsIconic() const {
+    return m_hWnd && m_hWnd->widget->isMinimized();
+}
+
+void CWnd::GetClientRect(CRect* rect) const {
+    if (rect == nullptr) return;
+    *rect = CRect{};
+    if (m_hWnd == nullptr) return;
+    rect->right = m_hWnd->widget->width();
+    rect->bottom = m_hWnd->widget->height();
+}

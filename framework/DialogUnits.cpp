@@ -1,0 +1,55 @@
+#include "DialogUnits.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QString>
+#include <cmath>
+#include <cstring>
+
+DialogUnits::DialogUnits(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    static const QString kLetters =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    m_averageCharWidth = metrics.horizontalAdvance(kLetters) / 52.0;
+    m_charHeight = metrics.height();
+}
+
+int DialogUnits::X(int units) const {
+    return static_cast<int>(std::lround(units * m_averageCharWidth / 4.0));
+}
+
+int DialogUnits::Y(int units) const {
+    return static_cast<int>(std::lround(units * m_charHeight / 8.0));
+}
+
+QRect DialogUnits::ToPixels(int x, int y, int cx, int cy) const {
+    const int left = X(x);
+    const int top = Y(y);
+    return QRect(left, top, X(x + cx) - left, Y(y + cy) - top);
+}
+
+namespace {
+
+// The templates name the classic bitmap UI face, which no Linux desktop has. DejaVu Sans is
+// on every machine this is built for, and its letters are a little wider than the classic
+// face's, so the labels that were fitted to the old face still show whole.
+bool IsClassicUiFace(const char* name) {
+    return name == nullptr || *name == '\0' || std::strcmp(name, "MS Sans Serif") == 0 ||
+           std::strcmp(name, "MS Shell Dlg") == 0 || std::strcmp(name, "MS Shell Dlg 2") == 0;
+}
+
+QString StandInFamily() {
+    const QString preferred = QStringLiteral("DejaVu Sans");
+    if (QFontDatabase::hasFamily(preferred)) return preferred;
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+}  // namespace
+
+QFont DialogFont(const DialogTemplate& dialogTemplate) {
+    QFont font(IsClassicUiFace(dialogTemplate.fontName)
+                   ? StandInFamily()
+                   : QString::fromLatin1(dialogTemplate.fontName));
+    font.setPointSizeF(dialogTemplate.pointSize > 0 ? dialogTemplate.pointSize : 8);
+    return font;
+}

@@ -1,0 +1,214 @@
+#include "DialogWindow.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <algorithm>
+
+#include "CDialog.h"
+#include "CWnd.h"
+#include "StartupProbe.h"
+#include "SystemMenu.h"
+
+DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent)
+    : QDialog(parent), m_owner(owner), m_template(dialogTemplate) {
+    m_handle.widget = this;
+    m_handle.dialog = this;
+    m_handle.style = dialogTemplate.style;
+    InstallShortcuts();
+}
+
+DialogWindow::~DialogWindow() {
+    DetachWrappers();
+    auto& stack = ModalStack();
+    stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
+}
+
+void DialogWindow::DetachWrappers() {
+    for (auto& control : m_controls) {
+        if (control->wrapper) control->wrapper->m_hWnd = nullptr;
+        control->wrapper = nullptr;
+        if (control->temporaryWrapper) control->temporaryWrapper->m_hWnd = nullptr;
+    }
+    if (m_handle.wrapper) m_handle.wrapper->m_hWnd = nullptr;
+    m_handle.wrapper = nullptr;
+}
+
+WindowHandle* DialogWindow::AddControl(QWidget* widget, const DialogItemTemplate& item) {
+    auto handle = std::make_unique<WindowHandle>();
+    handle->widget = widget;
+    handle->dialog = this;
+    handle->controlId = item.id;
+    handle->windowClass = item.windowClass;
+    handle->style = item.style;
+    m_controls.push_back(std::move(handle));
+    return m_controls.back().get();
+}
+
+WindowHandle* DialogWindow::FindControl(int id) {
+    for (auto& control : m_controls) {
+        if (control->controlId == id) return control.get();
+    }
+    return nullptr;
+}
+
+WindowHandle* DialogWindow::FindControl(const QWidget* widget) {
+    for (auto& control : m_controls) {
+        if (control->widget == widget) return control.get();
+    }
+    return nullptr;
+}
+
+void DialogWindow::RouteCommand(UINT id, UINT notification) {
+    BusyScope busy(*this);
+    m_owner.SendMessage(WM_COMMAND, MAKEWPARAM(id, notification), 0);
+}
+
+void DialogWindow::FocusFirstTabStop() {
+    for (auto& control : m_controls) {
+        if ((control->style & kWsTabStop) && control->widget->isEnabled() &&
+            control->widget->focusPolicy() != Qt::NoFocus) {
+            control->widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void DialogWindow::CenterOnScreen() {
+    const QScreen* screen =
+        parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect available = screen->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(available.center());
+    move(frame.topLeft());
+}
+
+void DialogWindow::RunModalLoop() {
+    if (m_ended) return;
+    QEventLoop loop;
+    m_loop = &loop;
+    ModalStack().push_back(this);
+    loop.exec(QEventLoop::DialogExec);
+    ModalStack().pop_back();
+    m_loop = nullptr;
+}
+
+void DialogWindow::EndDialog(int result) {
+    m_result = result;
+    m_ended = true;
+    hide();
+    if (m_loop) m_loop->exit(result);
+}
+
+std::vector<DialogWindow*>& DialogWindow::ModalStack() {
+    static std::vector<DialogWindow*> stack;
+    return stack;
+}
+
+SystemMenu& DialogWindow::Menu() {
+    if (!m_menu) m_menu = std::make_unique<SystemMenu>(*this);
+    return *m_menu;
+}
+
+void DialogWindow::ResetMenu() {
+    m_menu.reset();
+}
+
+void DialogWindow::PopUpMenu(const QPoint& globalPos) {
+    Menu().Widget().popup(globalPos);
+}
+
+void DialogWindow::InstallShortcuts() {
+    // Alt+Space opens the system menu at the window's corner, as the keyboard always could.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+    QObject::connect(menuKey, &QShortcut::activated, this,
+                     [this] { PopUpMenu(mapToGlobal(QPoint(0, 0))); });
+    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    QObject::connect(helpKey, &QShortcut::activated, this, [this] { RouteCommand(ID_HELP, 0); });
+}
+
+// Enter presses the focused push button, else the template's default button, else sends IDOK;
+// Esc sends IDCANCEL. Nothing else reaches the dialog itself.
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            PressDefaultButton();
+            return;
+        case Qt::Key_Escape:
+            RouteCommand(IDCANCEL, BN_CLICKED);
+            return;
+        default:
+            event->ignore();
+    }
+}
+
+void DialogWindow::PressDefaultButton() {
+    if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
+        if (focused->isEnabled()) {
+            focused->click();
+            return;
+        }
+    }
+    if (WindowHandle* button = m_defaultButtonId ? FindControl(m_defaultButtonId) : nullptr) {
+        auto* pushButton = qobject_cast<QAbstractButton*>(button->widget);
+        if (pushButton && pushButton->isEnabled()) pushButton->click();
+        return;
+    }
+    RouteCommand(IDOK, BN_CLICKED);
+}
+
+// The close box asks the way the system menu's Close does, so the program's own system-command
+// handler sees it first.
+void DialogWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    BusyScope busy(*this);
+    m_owner.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void DialogWindow::reject() {
+    RouteCommand(IDCANCEL, BN_CLICKED);
+}
+
+void DialogWindow::accept() {
+    RouteCommand(IDOK, BN_CLICKED);
+}
+
+void DialogWindow::paintEvent(QPaintEvent* event) {
+    {
+        BusyScope busy(*this);
+        m_inPaint = true;
+        const bool handled = m_owner.Dispatch(WM_PAINT, 0, 0);
+        m_inPaint = false;
+        if (!handled) QDialog::paintEvent(event);
+    }
+    if (!m_painted) {
+        m_painted = true;
+        StartupProbe::FirstPaint();
+    }
+}
+
+// A right click on the dialog's free area or the menu key opens the system menu; controls
+// that have menus of their own keep them.
+void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        PopUpMenu(mapToGlobal(QPoint(0, 0)));
+        return;
+    }
+    if (childAt(event->pos()) == nullptr) {
+        PopUpMenu(event->globalPos());
+        return;
+    }
+    event->ignore();
+}

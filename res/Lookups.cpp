@@ -1,0 +1,16 @@
+// Resources by number.
+
+#include "ResourceData.h"
+#include "resource.h"
+
+const DialogTemplate* FindDialogTemplate(int id) {
+    for (const DialogTemplate* dialogTemplate : {&kMainDialog, &kAboutDialog}) {
+        if (dialogTemplate->id == id) return dialogTemplate;
+    }
+    return nullptr;
+}
+
+std::span<const ControlDescription> FindControlDescriptions(int dialogId) {
+    if (dialogId == IDD_MAIN) return kMainDialogDescriptions;
+    return {};
+}

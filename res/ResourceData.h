@@ -1,0 +1,11 @@
+#pragma once
+// The resource tables of the program, each defined in a unit of its own; the lookups of
+// Resources.h find them by number.
+
+#include <span>
+
+#include "Resources.h"
+
+extern const DialogTemplate kMainDialog;
+extern const DialogTemplate kAboutDialog;
+extern const std::span<const ControlDescription> kMainDialogDescriptions;

@@ -1,0 +1,22 @@
+#include "Resources.h"
+#include "resource.h"
+
+namespace {
+
+struct StringResource {
+    int id;
+    const char* text;
+};
+
+constexpr StringResource kStrings[] = {
+    {IDS_ABOUT_ITEM, "&About Lumbrel..."},
+};
+
+}  // namespace
+
+const char* FindStringResource(int id) {
+    for (const StringResource& entry : kStrings) {
+        if (entry.id == id) return entry.text;
+    }
+    return nullptr;
+}

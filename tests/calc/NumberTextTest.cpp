@@ -35,8 +35,19 @@ struct ReadCase {
     double expected;
 };
 
+// Control characters escaped, so that the case's name stays one printable line.
 void PrintTo(const ReadCase& c, std::ostream* os) {
-    *os << '"' << c.text << '"';
+    constexpr char kHex[] = "0123456789ABCDEF";
+    *os << '"';
+    for (const char ch : c.text) {
+        const auto code = static_cast<unsigned char>(ch);
+        if (code < 0x20 || code >= 0x7F) {
+            *os << "\\x" << kHex[code >> 4] << kHex[code & 15];
+        } else {
+            *os << ch;
+        }
+    }
+    *os << '"';
 }
 
 class ReadNumberExamples : public testing::TestWithParam<ReadCase> {};
@@ -375,6 +386,10 @@ struct TruncateCase {
     std::int32_t expected;
 };
 
+void PrintTo(const TruncateCase& c, std::ostream* os) {
+    *os << std::hexfloat << c.value;
+}
+
 class TruncateToIntExamples : public testing::TestWithParam<TruncateCase> {};
 
 TEST_P(TruncateToIntExamples, KeepsTheLowHalfOfThe64BitTruncation) {
@@ -387,7 +402,6 @@ INSTANTIATE_TEST_SUITE_P(
                     TruncateCase{0x1p31, INT_MIN}, TruncateCase{3e9, -1294967296},
                     TruncateCase{0x1p32 + 5, 5}, TruncateCase{-0x1p32 - 5, -5},
                     TruncateCase{0x1.fffffffffffffp62, -1024},
-                    TruncateCase{0x1.fffffffffffffp62 + 2048, 0},
                     TruncateCase{0x1p62 + 0x1p31, INT_MIN}, TruncateCase{FromBits(kDefaultNan), 0},
                     TruncateCase{FromBits(0x7FF8'0000'0000'0000u), 0}, TruncateCase{kInf, 0},
                     TruncateCase{-kInf, 0}, TruncateCase{0x1p63, 0}, TruncateCase{-0x1p63, 0},

@@ -30,17 +30,21 @@ QRect DialogUnits::ToPixels(int x, int y, int cx, int cy) const {
 
 namespace {
 
-// The templates name the classic bitmap UI face, which no Linux desktop has. DejaVu Sans is
-// on every machine this is built for, and its letters are a little wider than the classic
-// face's, so the labels that were fitted to the old face still show whole.
+// The templates name the classic bitmap UI face, which no Linux desktop has. Liberation Sans
+// keeps Arial's letter widths, and layouts fitted to the classic face survive Arial: measured
+// against the font's own dialog units, every label of the templates fits with a few percent to
+// spare. DejaVu Sans, the face that is always there, sets "(" and " " wider and cuts the
+// longest labels by a pixel or five, so it is only the last resort.
 bool IsClassicUiFace(const char* name) {
     return name == nullptr || *name == '\0' || std::strcmp(name, "MS Sans Serif") == 0 ||
            std::strcmp(name, "MS Shell Dlg") == 0 || std::strcmp(name, "MS Shell Dlg 2") == 0;
 }
 
 QString StandInFamily() {
-    const QString preferred = QStringLiteral("DejaVu Sans");
-    if (QFontDatabase::hasFamily(preferred)) return preferred;
+    for (const char* family : {"Liberation Sans", "DejaVu Sans"}) {
+        if (QFontDatabase::hasFamily(QString::fromLatin1(family)))
+            return QString::fromLatin1(family);
+    }
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 

@@ -51,6 +51,12 @@ WindowHandle* DialogWindow::AddControl(QWidget* widget, const DialogItemTemplate
     return m_controls.back().get();
 }
 
+std::vector<QWidget*> DialogWindow::Controls() const {
+    std::vector<QWidget*> widgets;
+    for (const auto& control : m_controls) widgets.push_back(control->widget);
+    return widgets;
+}
+
 WindowHandle* DialogWindow::FindControl(int id) {
     for (auto& control : m_controls) {
         if (control->controlId == id) return control.get();

@@ -26,6 +26,7 @@ public:
     WindowHandle* AddControl(QWidget* widget, const DialogItemTemplate& item);
     WindowHandle* FindControl(int id);
     WindowHandle* FindControl(const QWidget* widget);
+    std::vector<QWidget*> Controls() const;
     void SetDefaultButton(int id) { m_defaultButtonId = id; }
 
     // Commands from the controls and the keyboard: the dialog's map, then the application's.

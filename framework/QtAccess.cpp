@@ -26,6 +26,12 @@ CWnd* DialogOf(const QWidget* widget) {
     return dialog ? &dialog->Owner() : nullptr;
 }
 
+std::vector<QWidget*> ControlsOf(const CWnd& dialog) {
+    HWND handle = dialog.GetSafeHwnd();
+    if (handle == nullptr || handle->widget != handle->dialog) return {};
+    return handle->dialog->Controls();
+}
+
 QMenu* SystemMenuOf(const CWnd& window) {
     HWND handle = window.GetSafeHwnd();
     if (handle == nullptr || handle->widget != handle->dialog || !handle->dialog->HasMenu())

@@ -1,0 +1,211 @@
+// The main window's template as the layer builds it: all 66 controls with their classes,
+// texts and places, every label whole, the tab stops, and what assistive technology hears.
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "CDialog.h"
+#include "DialogUnits.h"
+#include "QtAccess.h"
+#include "Resources.h"
+#include "resource.h"
+
+namespace {
+
+class MainDialog : public CDialog {
+public:
+    MainDialog() : CDialog(IDD_MAIN) {}
+};
+
+bool HasClass(QWidget* widget, const DialogItemTemplate& item) {
+    switch (item.windowClass) {
+        case ControlClass::Button:
+            return (item.style & 0xF) == 0x7 ? qobject_cast<QGroupBox*>(widget) != nullptr
+                                             : qobject_cast<QPushButton*>(widget) != nullptr;
+        case ControlClass::Edit:
+            return qobject_cast<QLineEdit*>(widget) != nullptr;
+        case ControlClass::Static:
+            return qobject_cast<QLabel*>(widget) != nullptr;
+        case ControlClass::ComboBox:
+            return qobject_cast<QComboBox*>(widget) != nullptr;
+    }
+    return false;
+}
+
+QString TextOf(QWidget* widget) {
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->currentText();
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+    if (auto* button = qobject_cast<QPushButton*>(widget)) return button->text();
+    if (auto* frame = qobject_cast<QGroupBox*>(widget)) return frame->title();
+    return {};
+}
+
+bool IsFrame(const DialogItemTemplate& item) {
+    return item.windowClass == ControlClass::Button && (item.style & 0xF) == 0x7;
+}
+
+}  // namespace
+
+class MainTemplateTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void windowFollowsTheTemplate();
+    void everyControlIsMadeAtItsPlace();
+    void everyLabelShowsWhole();
+    void tabStopsFollowTheTemplateOrder();
+    void fieldsAndButtonsAreNamed();
+
+private:
+    MainDialog* m_dialog = nullptr;
+    const DialogTemplate* m_template = nullptr;
+    std::vector<QWidget*> m_controls;
+};
+
+void MainTemplateTest::init() {
+    m_template = FindDialogTemplate(IDD_MAIN);
+    QVERIFY(m_template != nullptr);
+    m_dialog = new MainDialog;
+    QVERIFY(m_dialog->Create(IDD_MAIN));
+    m_controls = QtAccess::ControlsOf(*m_dialog);
+}
+
+void MainTemplateTest::cleanup() {
+    delete m_dialog;
+    m_dialog = nullptr;
+}
+
+void MainTemplateTest::windowFollowsTheTemplate() {
+    QWidget* window = QtAccess::WidgetOf(*m_dialog);
+    QCOMPARE(window->windowTitle(), QString("Lumbrel"));
+    QVERIFY(window->isVisible());  // WS_VISIBLE: shown by Create
+    const DialogUnits units(window->font());
+    QCOMPARE(window->size(), QSize(units.X(436), units.Y(231)));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QCOMPARE(m_template->exStyle, std::uint32_t(0x00040000));
+    QCOMPARE(m_template->style, std::uint32_t(0x90C000C0));
+}
+
+void MainTemplateTest::everyControlIsMadeAtItsPlace() {
+    QCOMPARE(m_template->items.size(), std::size_t(66));
+    QCOMPARE(m_controls.size(), std::size_t(66));
+    QWidget* window = QtAccess::WidgetOf(*m_dialog);
+    const DialogUnits units(window->font());
+
+    std::vector<QRect> frames;
+    for (const DialogItemTemplate& item : m_template->items) {
+        if (IsFrame(item)) frames.push_back(units.ToPixels(item.x, item.y, item.cx, item.cy));
+    }
+    QCOMPARE(frames.size(), std::size_t(5));
+
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        const DialogItemTemplate& item = m_template->items[i];
+        QWidget* widget = m_controls[i];
+        const QString row = QString("row %1 (id %2)").arg(i + 1).arg(item.id);
+        QVERIFY2(HasClass(widget, item), qPrintable(row));
+        QVERIFY2(widget->parentWidget() == window, qPrintable(row));
+        QVERIFY2(widget->isVisible(), qPrintable(row));
+        if (item.text) QCOMPARE(TextOf(widget), QString::fromLatin1(item.text));
+
+        const QRect expected = units.ToPixels(item.x, item.y, item.cx, item.cy);
+        if (item.imageId != 0) {
+            // The picture keeps the bitmap's own size from the template's corner.
+            QCOMPARE(widget->geometry(), QRect(expected.topLeft(), QSize(159, 133)));
+        } else if (item.windowClass == ControlClass::ComboBox) {
+            QCOMPARE(widget->geometry().topLeft(), expected.topLeft());
+            QCOMPARE(widget->width(), expected.width());
+            QVERIFY(widget->height() < expected.height());
+        } else {
+            QCOMPARE(widget->geometry(), expected);
+        }
+
+        // Every control of a panel lies wholly inside its frame, and none lies across one.
+        if (IsFrame(item)) continue;
+        for (const QRect& frame : frames) {
+            const QRect overlap = frame.intersected(widget->geometry());
+            QVERIFY2(overlap.isEmpty() || overlap == widget->geometry(), qPrintable(row));
+        }
+    }
+    // The picture shows the bitmap, not an empty label.
+    QVERIFY(!qobject_cast<QLabel*>(m_controls[48])->pixmap().isNull());
+}
+
+void MainTemplateTest::everyLabelShowsWhole() {
+    for (QWidget* widget : m_controls) {
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (label == nullptr || label->text().isEmpty() || label->frameWidth() > 0) continue;
+        const QFontMetrics metrics(label->font());
+        QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
+                 qPrintable(label->text()));
+        QVERIFY2(metrics.height() <= label->height(), qPrintable(label->text()));
+    }
+    for (QWidget* widget : m_controls) {
+        auto* button = qobject_cast<QPushButton*>(widget);
+        if (button == nullptr) continue;
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
+                 qPrintable(button->text()));
+    }
+}
+
+void MainTemplateTest::tabStopsFollowTheTemplateOrder() {
+    std::vector<int> tabStops;
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        if (m_controls[i]->focusPolicy() & Qt::TabFocus)
+            tabStops.push_back(m_template->items[i].id);
+    }
+    // 1 default button, 19 push buttons, 15 edits, 2 read-only edits with a stop, 1 combo box.
+    QCOMPARE(tabStops.size(), std::size_t(38));
+    QCOMPARE(tabStops.front(), IDOK);
+    QVERIFY(std::find(tabStops.begin(), tabStops.end(), IDC_TANK_C2) == tabStops.end());
+    QVERIFY(std::find(tabStops.begin(), tabStops.end(), IDC_TANK_L) != tabStops.end());
+    QVERIFY(std::find(tabStops.begin(), tabStops.end(), IDC_WIRE_DIA) != tabStops.end());
+    QVERIFY(std::find(tabStops.begin(), tabStops.end(), IDC_STATIC) == tabStops.end());
+
+    // Qt's own focus chain visits them in that order.
+    QWidget* first =
+        m_dialog->GetDlgItem(IDOK) ? QtAccess::WidgetOf(*m_dialog->GetDlgItem(IDOK)) : nullptr;
+    QVERIFY(first != nullptr);
+    QWidget* current = first;
+    for (std::size_t i = 1; i < tabStops.size(); ++i) {
+        do {
+            current = current->nextInFocusChain();
+        } while (!(current->focusPolicy() & Qt::TabFocus) || current->focusProxy());
+        QCOMPARE(current, QtAccess::WidgetOf(*m_dialog->GetDlgItem(tabStops[i])));
+    }
+}
+
+void MainTemplateTest::fieldsAndButtonsAreNamed() {
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        const DialogItemTemplate& item = m_template->items[i];
+        if (item.id == IDC_STATIC) continue;
+        QVERIFY2(!m_controls[i]->accessibleName().isEmpty(), qPrintable(QString::number(item.id)));
+    }
+    const struct {
+        int id;
+        const char* name;
+        const char* description;
+    } cases[] = {
+        {IDC_RES_L, "Inductance (uH)", "Resonant Frequency"},
+        {IDC_XL_L, "Inductance (uH)", "Inductive Reactance"},
+        {IDC_TANK_C2, "C2 (pF)", "Tank Lumbrel"},
+        {IDC_RES_L_CLR, "CLR", "Clear Inductance (uH)"},
+        {IDC_TANK_L_CLR, "CLR", "Clear L (uH)"},
+        {IDC_COIL_STATUS, "Iteration status", "Coil Calculator"},
+        {IDOK, "Exit", "Close Lumbrel"},
+    };
+    for (const auto& c : cases) {
+        QWidget* widget = QtAccess::WidgetOf(*m_dialog->GetDlgItem(c.id));
+        QCOMPARE(widget->accessibleName(), QString(c.name));
+        QCOMPARE(widget->accessibleDescription(), QString(c.description));
+    }
+}
+
+QTEST_MAIN(MainTemplateTest)
+#include "MainTemplateTest.moc"

@@ -1,6 +1,7 @@
 // The leading digits of the exact expansion with 128-bit integers, for every double whose
-// integer part fits 128 bits and whose fraction has at most 124 bits: all values a panel
-// shows, from far below 1e-20 to about 3e38. The rest goes to the big integer.
+// integer part fits 128 bits and whose fraction has at most 124 bits: every double from about
+// 2e-22 to 3e38 (and those of short significands further down), which covers what the panels
+// show. The rest goes to the big integer.
 
 #include <bit>
 #include <cstdint>
@@ -50,8 +51,9 @@ public:
     // Exactly `width` digits of `number`, leading zeros included.
     void TakeFixedWidth(std::uint64_t number, int width) {
         char text[20];
-        for (int i = width - 1; i >= 0; --i, number /= 10)
+        for (int i = width - 1; i >= 0; --i, number /= 10) {
             text[i] = static_cast<char>('0' + number % 10);
+        }
         for (int i = 0; i < width; ++i) Take(text[i]);
     }
     void TakeInteger(std::uint64_t number) {

@@ -11,7 +11,7 @@ namespace {
 
 // m x 5^1074 with m < 2^53 is the largest number built here: 53 + 2494 bits.
 constexpr int kMaxLimbs = 84;
-// 10^9 per chunk: 767 significant digits plus the integer digits of the largest case.
+// Nine decimal digits per chunk; the longest number, m x 5^1074, has 767 digits.
 constexpr int kMaxChunks = 96;
 constexpr std::uint32_t kChunkBase = 1'000'000'000;
 constexpr int kChunkDigits = 9;

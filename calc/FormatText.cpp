@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <climits>
 #include <cstdint>
 
 #include "DecimalDigits.h"
@@ -25,7 +24,7 @@ constexpr int kMaxConversionText = kMaxShown + 8;
 constexpr int kMaxWidth = 10'000;
 
 // ---------------------------------------------------------------------------------------------
-// Step 1: the sign and the kind of value.
+// The parts of a double that decide its text. Step 1, the sign, is taken in WriteDouble.
 
 constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
 constexpr std::uint64_t kExponentBits = std::uint64_t{0x7FF} << 52;
@@ -44,8 +43,9 @@ struct DigitString {
 
 DigitString FixedDigits(const char* text) {
     DigitString digits{{}, 0, 1};
-    for (; text[digits.length] != '\0'; ++digits.length)
+    for (; text[digits.length] != '\0'; ++digits.length) {
         digits.text[digits.length] = text[digits.length];
+    }
     return digits;
 }
 
@@ -117,8 +117,9 @@ ShownCharacters ShowCharacters(const DigitString& digits, int count) {
     shown.first = 1;
     shown.count = std::max(count, 0);
     shown.exponent = digits.exponent;
-    for (int i = 0; i < shown.count; ++i)
+    for (int i = 0; i < shown.count; ++i) {
         shown.text[1 + i] = i < digits.length ? digits.text[i] : '0';
+    }
     // Nothing rounds when even the first digit lies past the precision.
     if (count >= 0 && count < digits.length && digits.text[count] >= '5') RoundUpLastShown(shown);
     return shown;
@@ -223,8 +224,9 @@ void WriteInt(int value, int width, int minimumDigits, FieldText& out) {
         value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
     char reversed[16];
     int count = 0;
-    for (; magnitude != 0; magnitude /= 10)
+    for (; magnitude != 0; magnitude /= 10) {
         reversed[count++] = static_cast<char>('0' + magnitude % 10);
+    }
     ConversionText text;
     if (value < 0) text.Put('-');
     text.PutZeros(std::max(std::min(minimumDigits, kMaxPrecision) - count, 0));
@@ -251,7 +253,8 @@ int ReadCount(std::string_view format, std::size_t& i) {
 }
 
 // "%", a width, "." and a precision, an ignored "l", then d, e or f. Anything else is no
-// conversion.
+// conversion, and `length` then spans what is copied as it stands: up to and including the
+// character that does not fit, so that "%%" stays "%%" and takes no argument.
 bool ReadConversionSpec(std::string_view format, std::size_t percent, ConversionSpec& spec) {
     std::size_t i = percent + 1;
     spec.width = ReadCount(format, i);
@@ -260,11 +263,10 @@ bool ReadConversionSpec(std::string_view format, std::size_t percent, Conversion
         spec.precision = ReadCount(format, i);
     }
     if (i < format.size() && format[i] == 'l') ++i;
+    spec.length = std::min(i + 1, format.size()) - percent;
     if (i >= format.size()) return false;
     spec.conversion = format[i];
-    if (spec.conversion != 'd' && spec.conversion != 'e' && spec.conversion != 'f') return false;
-    spec.length = i + 1 - percent;
-    return true;
+    return spec.conversion == 'd' || spec.conversion == 'e' || spec.conversion == 'f';
 }
 
 void WriteWhole(std::string_view format, std::initializer_list<FormatArg> args, bool fAsE,
@@ -272,9 +274,14 @@ void WriteWhole(std::string_view format, std::initializer_list<FormatArg> args, 
     auto nextArg = args.begin();
     std::size_t i = 0;
     while (i < format.size() && !out.Overlong()) {
-        ConversionSpec spec;
-        if (format[i] != '%' || !ReadConversionSpec(format, i, spec)) {
+        if (format[i] != '%') {
             out.Put(format[i++]);
+            continue;
+        }
+        ConversionSpec spec;
+        const bool known = ReadConversionSpec(format, i, spec);
+        if (!known) {
+            for (std::size_t end = i + spec.length; i < end; ++i) out.Put(format[i]);
             continue;
         }
         i += spec.length;

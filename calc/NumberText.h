@@ -11,7 +11,9 @@
 //   - No mantissa digit gives +0 whatever the text holds; no hex, no words for inf or nan.
 //   - Correctly rounded to nearest-even; overflow gives an infinity with the text's sign,
 //     underflow a zero with the text's sign, subnormals are kept. An exponent of any length
-//     is accepted; reading stops at the first NUL.
+//     is accepted; reading stops at the first NUL and never goes past the view.
+//   - Nothing is allocated: a mantissa of any length is kept in a fixed buffer (digits past the
+//     800th only count by being nonzero, which is all correct rounding needs).
 //
 // FormatText: a printf-like writer restricted to the conversions the panels use:
 //   literal characters, "%d" with an int, and %W.Pe / %W.Pf (P defaults to 6, an "l" before
@@ -25,7 +27,10 @@
 //     longer, each f conversion in it is written as the e conversion of the same width and
 //     precision instead (only values of about 1e240 and beyond reach this), and a text still
 //     too long after that is cut.
-//   A conversion without its argument writes nothing; an unknown "%" sequence is copied.
+//   A conversion without its argument writes nothing; an unknown "%" sequence ("%%" and "%s"
+//   included) is copied. "%d" also takes a width and a minimum digit count ("%5d", "%.3d"). An
+//   int given to e or f is converted; a double given to "%d" writes 0. Widths and precisions
+//   past what a field can show are clamped, which changes no result.
 //
 // TruncateToInt: truncates toward zero to 64 bits and keeps the low 32 bits. NaN, infinities
 //   and magnitudes of 2^63 or more give 0.

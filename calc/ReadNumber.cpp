@@ -87,8 +87,9 @@ constexpr std::uint64_t kMaxExactInteger = std::uint64_t{1} << 53;
 bool TryExactQuotient(const Mantissa& m, std::int64_t power, double& value) {
     if (m.count > 16 || power < -22 || power > 22) return false;
     std::uint64_t integer = 0;
-    for (int i = 0; i < m.count; ++i)
+    for (int i = 0; i < m.count; ++i) {
         integer = integer * 10 + static_cast<unsigned>(m.digits[i] - '0');
+    }
     if (integer > kMaxExactInteger) return false;
     const double exact = static_cast<double>(integer);
     value = power < 0 ? exact / kExactPowersOfTen[-power] : exact * kExactPowersOfTen[power];

@@ -343,6 +343,8 @@ TEST(FormatText, CopiesUnknownSequencesAndSkipsMissingArguments) {
     EXPECT_EQ(FormatText("%x and %s", 5), "%x and %s");
     EXPECT_EQ(FormatText("100%", 5), "100%");
     EXPECT_EQ(FormatText("a%6.2"), "a%6.2");
+    EXPECT_EQ(FormatText("%%d=%d", 5), "%%d=5");
+    EXPECT_EQ(FormatText("%5%d", 5), "%5%d");
     EXPECT_EQ(FormatText("I=%d\nD = %6.2f", 3), "I=3\nD = ");
     EXPECT_EQ(FormatText("%d|%d", 1, 2, 3), "1|2");
     EXPECT_EQ(FormatText("%5d|%.3d", 7, 7), "    7|007");

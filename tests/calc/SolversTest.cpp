@@ -213,10 +213,10 @@ TEST_P(CoilTest, WritesEveryPassAndEndsOnTheLast) {
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, CoilTest,
     ::testing::Values(
-        CoilCase{"10", "1", "0.1", 9, "Turns = 44", "Len= 4.404", "I=8\nD =    0.05"},
-        CoilCase{"1", "0.5", "0.05", 4, "Turns = 11", "Len= 0.560", "I=3\nD =    0.04"},
-        CoilCase{"5", "0.75", "0.05", 6, "Turns = 22", "Len= 1.148", "I=5\nD =    0.05"},
-        CoilCase{"", "1", "0.1", 2, "Turns = 0", "Len= 0.000", "I=1\nD =    0.00"},
+        CoilCase{"10", "1", "0.1", 9, "Turns = 44", "Len= 4.404", "I=8\nD =   0.05"},
+        CoilCase{"1", "0.5", "0.05", 4, "Turns = 11", "Len= 0.560", "I=3\nD =   0.04"},
+        CoilCase{"5", "0.75", "0.05", 6, "Turns = 22", "Len= 1.148", "I=5\nD =   0.05"},
+        CoilCase{"", "1", "0.1", 2, "Turns = 0", "Len= 0.000", "I=1\nD =   0.00"},
         // Infinite first estimate times a zero spacing: NaN at once.
         CoilCase{"10", "1", "", 1, "Turns = 0", "Len=-1.#IO", "I=0\nD =  -1.#J"},
         // r = 0: 0/0 on the first pass.
@@ -241,7 +241,7 @@ TEST(Coil, TheTestUsesTheStepNotItsRoundedText) {
     const PanelOutcome outcome = SolveCoil("1", "0.5", "0.05");
     ASSERT_FALSE(outcome.IsMessage());
     ASSERT_EQ(outcome.GetWrites().size(), 12u);
-    EXPECT_EQ(outcome.GetWrites()[8].text, "I=2\nD =    0.10");
+    EXPECT_EQ(outcome.GetWrites()[8].text, "I=2\nD =   0.10");
 }
 
 TEST(Coil, AZeroInductanceGivesAStepOfMinusTheEstimate) {

@@ -1,8 +1,8 @@
 #include "DialogUnits.h"
 
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QString>
+#include <QStringList>
 #include <cmath>
 #include <cstring>
 
@@ -40,20 +40,23 @@ bool IsClassicUiFace(const char* name) {
            std::strcmp(name, "MS Shell Dlg") == 0 || std::strcmp(name, "MS Shell Dlg 2") == 0;
 }
 
-QString StandInFamily() {
-    for (const char* family : {"Liberation Sans", "DejaVu Sans"}) {
-        if (QFontDatabase::hasFamily(QString::fromLatin1(family)))
-            return QString::fromLatin1(family);
-    }
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+// Listed in order of preference; Qt takes the first one installed without enumerating every
+// family on the system, which would cost the start-up a good part of its time.
+const QStringList& StandInFamilies() {
+    static const QStringList families{QStringLiteral("Liberation Sans"),
+                                      QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")};
+    return families;
 }
 
 }  // namespace
 
 QFont DialogFont(const DialogTemplate& dialogTemplate) {
-    QFont font(IsClassicUiFace(dialogTemplate.fontName)
-                   ? StandInFamily()
-                   : QString::fromLatin1(dialogTemplate.fontName));
+    QFont font;
+    if (IsClassicUiFace(dialogTemplate.fontName)) {
+        font.setFamilies(StandInFamilies());
+    } else {
+        font.setFamily(QString::fromLatin1(dialogTemplate.fontName));
+    }
     font.setPointSizeF(dialogTemplate.pointSize > 0 ? dialogTemplate.pointSize : 8);
     return font;
 }

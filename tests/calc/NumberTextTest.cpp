@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <climits>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -118,6 +120,13 @@ TEST(ReadNumber, StopsAtTheEndOfTheViewAndAtNul) {
     // An exponent letter at the very end of the view takes no digit from beyond it.
     const char cutExponent[] = "7e5";
     EXPECT_EQ(ReadNumber(std::string_view(cutExponent, 2)), 7.0);
+    // Texts in blocks of exactly their size, no terminator, so that the address sanitizer sees
+    // any read past the end.
+    for (const std::string_view text : {"7e", "7e+", "12.", "-", " ", "1e-0"}) {
+        const auto block = std::make_unique<char[]>(text.size());
+        std::copy(text.begin(), text.end(), block.get());
+        EXPECT_EQ(ReadNumber(std::string_view(block.get(), text.size())), ReadNumber(text));
+    }
 }
 
 TEST(ReadNumber, ReadsAFullFieldOfDigits) {

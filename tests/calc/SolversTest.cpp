@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,10 @@ struct ResonanceCase {
     const char* f;
     Expected expected;
 };
+
+void PrintTo(const ResonanceCase& c, std::ostream* os) {
+    *os << "C=\"" << c.c << "\" L=\"" << c.l << "\" F=\"" << c.f << "\"";
+}
 
 class ResonanceTest : public ::testing::TestWithParam<ResonanceCase> {};
 
@@ -126,6 +131,11 @@ struct ReactanceCase {
     Expected expected;
 };
 
+void PrintTo(const ReactanceCase& c, std::ostream* os) {
+    *os << (c.inductive ? "Xl" : "Xc") << " X=\"" << c.x << "\" component=\"" << c.component
+        << "\" F=\"" << c.f << "\"";
+}
+
 class ReactanceTest : public ::testing::TestWithParam<ReactanceCase> {};
 
 TEST_P(ReactanceTest, GivesTheFieldTextOrTheMessage) {
@@ -187,6 +197,10 @@ struct CoilCase {
     const char* length;
     const char* status;
 };
+
+void PrintTo(const CoilCase& c, std::ostream* os) {
+    *os << "L=\"" << c.inductance << "\" D=\"" << c.diameter << "\" S=\"" << c.spacing << "\"";
+}
 
 class CoilTest : public ::testing::TestWithParam<CoilCase> {};
 
@@ -291,6 +305,10 @@ struct TankCase {
     const char* l;
     const char* c2;
 };
+
+void PrintTo(const TankCase& c, std::ostream* os) {
+    *os << "fL=\"" << c.low << "\" fH=\"" << c.high << "\" C1=\"" << c.c1 << "\"";
+}
 
 class TankTest : public ::testing::TestWithParam<TankCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "WireGauge.h"
 
 namespace lumbrel {
@@ -10,6 +12,10 @@ struct GaugeCase {
     const char* gauge;
     const char* diameter;
 };
+
+void PrintTo(const GaugeCase& c, std::ostream* os) {
+    *os << "index " << c.index;
+}
 
 class WireGaugeTest : public ::testing::TestWithParam<GaugeCase> {};
 

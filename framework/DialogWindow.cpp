@@ -16,11 +16,27 @@
 #include "StartupProbe.h"
 #include "SystemMenu.h"
 
+namespace {
+
+// A window with its own task-bar entry is a main window that can be minimized; any other is a
+// dialog of the window it was opened from. Both are fixed in size, so neither can be maximized,
+// and both have a close box, as every window on this desktop does.
+Qt::WindowFlags WindowFlagsFor(const DialogTemplate& dialogTemplate) {
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (dialogTemplate.exStyle & kWsExAppWindow)
+        return flags | Qt::Window | Qt::WindowMinimizeButtonHint;
+    return flags | Qt::Dialog;
+}
+
+}  // namespace
+
 DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent)
     : QDialog(parent), m_owner(owner), m_template(dialogTemplate) {
     m_handle.widget = this;
     m_handle.dialog = this;
     m_handle.style = dialogTemplate.style;
+    setWindowFlags(WindowFlagsFor(dialogTemplate));
     InstallShortcuts();
 }
 

@@ -219,6 +219,10 @@ void DialogTest::modalLoopEndsWithTheRightResult_data() {
         << IDCANCEL << int(Qt::Key_Return) << IDCANCEL << "init;cancel;";
     QTest::newRow("Space on the default button")
         << IDOK << int(Qt::Key_Space) << IDOK << "init;ok;";
+    QTest::newRow("Enter in the combo box's edit part")
+        << IDC_T_LIST << int(Qt::Key_Return) << IDOK << "init;ok;";
+    QTest::newRow("Esc in the combo box's edit part")
+        << IDC_T_LIST << int(Qt::Key_Escape) << IDCANCEL << "init;cancel;";
 }
 
 void DialogTest::modalLoopEndsWithTheRightResult() {

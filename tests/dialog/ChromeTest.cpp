@@ -1,12 +1,16 @@
 // The main window's icons and what it paints while minimized.
 
+#include <QAction>
 #include <QIcon>
 #include <QImage>
+#include <QMenu>
 #include <QPixmap>
 #include <QTest>
 
 #include "IconPlacement.h"
 #include "MainWindowDriver.h"
+#include "QtAccess.h"
+#include "resource.h"
 
 namespace {
 
@@ -48,6 +52,26 @@ private slots:
         const QIcon shown = DialogWidget(*dialog)->windowIcon();
         QVERIFY(!shown.isNull());
         QVERIFY(!shown.availableSizes().isEmpty());
+    }
+
+    void systemMenuEndsWithTheAboutItemWhichOpensTheAboutBox() {
+        OpenMainWindow dialog;
+        QMenu* menu = QtAccess::SystemMenuOf(*dialog);
+        QVERIFY(menu != nullptr);
+        const QList<QAction*> actions = menu->actions();
+        QVERIFY(actions.size() >= 2);
+        QVERIFY(actions[actions.size() - 2]->isSeparator());
+        QAction* about = actions.back();
+        QCOMPARE(about->text(), QString("&About Lumbrel..."));
+
+        QString caption;
+        ModalWatch watch([&](QWidget* box) {
+            caption = box->windowTitle();
+            box->close();
+        });
+        about->trigger();
+        QTRY_VERIFY(watch.Seen());
+        QCOMPARE(caption, QString("About Lumbrel"));
     }
 
     void minimizedWindowPaintsItsIconInTheMiddle() {

@@ -61,7 +61,7 @@ run_once() {
 
     window="$(timeout 30 xdotool search --sync --name '^Lumbrel$' | head -n 1)" ||
         fail "no Lumbrel window at scale $scale"
-    xdotool windowfocus --sync "$window"
+    timeout 10 xdotool windowfocus --sync "$window" || fail "the window took no focus at scale $scale"
     eval "$(xdotool getwindowgeometry --shell "$window")"
     width="$WIDTH"
     height="$HEIGHT"

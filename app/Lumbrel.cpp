@@ -20,6 +20,8 @@ BOOL CCalculatorApp::InitInstance() {
     m_pMainWnd = &dialog;
     // However the window ends, even when it cannot be made, the program ends with it.
     dialog.DoModal();
+    // The window is gone with this function; leave no pointer to it behind.
+    m_pMainWnd = nullptr;
     // FALSE: the program has no message loop of its own to run after its one window.
     return FALSE;
 }

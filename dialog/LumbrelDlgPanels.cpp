@@ -37,7 +37,7 @@ void CCalculatorDlg::CarryOut(const lumbrel::PanelOutcome& outcome) {
 }
 
 void CCalculatorDlg::OnCalcRes() {
-    ScratchBuffer buffer;
+    ScratchBuffer buffer{};
     const std::string c = ReadField(m_editResC, buffer, kReadCount);
     const std::string l = ReadField(m_editResL, buffer, kReadCount);
     const std::string f = ReadField(m_editResF, buffer, kReadCount);
@@ -45,7 +45,7 @@ void CCalculatorDlg::OnCalcRes() {
 }
 
 void CCalculatorDlg::OnCalcXl() {
-    ScratchBuffer buffer;
+    ScratchBuffer buffer{};
     const std::string x = ReadField(m_editXlX, buffer, kReadCount);
     const std::string l = ReadField(m_editXlL, buffer, kReadCount);
     const std::string f = ReadField(m_editXlF, buffer, kReadCount);
@@ -53,7 +53,7 @@ void CCalculatorDlg::OnCalcXl() {
 }
 
 void CCalculatorDlg::OnCalcXc() {
-    ScratchBuffer buffer;
+    ScratchBuffer buffer{};
     const std::string x = ReadField(m_editXcX, buffer, kReadCount);
     const std::string c = ReadField(m_editXcC, buffer, kReadCount);
     const std::string f = ReadField(m_editXcF, buffer, kReadCount);
@@ -61,7 +61,7 @@ void CCalculatorDlg::OnCalcXc() {
 }
 
 void CCalculatorDlg::OnCalcCoil() {
-    ScratchBuffer buffer;
+    ScratchBuffer buffer{};
     const std::string inductance = ReadField(m_editCoilL, buffer, kReadCount);
     const std::string diameter = ReadField(m_editCoilDiameter, buffer, kReadCount);
     const std::string spacing = ReadField(m_editCoilSpacing, buffer, kReadCount);
@@ -69,7 +69,7 @@ void CCalculatorDlg::OnCalcCoil() {
 }
 
 void CCalculatorDlg::OnCalcTank() {
-    ScratchBuffer buffer;
+    ScratchBuffer buffer{};
     const std::string low = ReadField(m_editTankFLow, buffer, kTankReadCount);
     const std::string high = ReadField(m_editTankFHigh, buffer, kTankReadCount);
     const std::string c1 = ReadField(m_editTankC1, buffer, kTankReadCount);

@@ -19,7 +19,7 @@ namespace {
 
 class MainDialog : public CDialog {
 public:
-    MainDialog() : CDialog(IDD_MAIN) {}
+    explicit MainDialog(UINT templateId = IDD_MAIN) : CDialog(templateId) {}
 };
 
 bool HasClass(QWidget* widget, const DialogItemTemplate& item) {
@@ -62,6 +62,7 @@ private slots:
     void everyLabelShowsWhole();
     void tabStopsFollowTheTemplateOrder();
     void fieldsAndButtonsAreNamed();
+    void aboutBoxShowsIconTextsAndOk();
 
 private:
     MainDialog* m_dialog = nullptr;
@@ -205,6 +206,30 @@ void MainTemplateTest::fieldsAndButtonsAreNamed() {
         QCOMPARE(widget->accessibleName(), QString(c.name));
         QCOMPARE(widget->accessibleDescription(), QString(c.description));
     }
+}
+
+void MainTemplateTest::aboutBoxShowsIconTextsAndOk() {
+    MainDialog about(IDD_ABOUT);
+    QVERIFY(about.Create(IDD_ABOUT));
+    QWidget* window = QtAccess::WidgetOf(about);
+    QCOMPARE(window->windowTitle(), QString("About Lumbrel"));
+    const DialogUnits units(window->font());
+    QCOMPARE(window->size(), QSize(units.X(235), units.Y(55)));
+
+    const std::vector<QWidget*> controls = QtAccess::ControlsOf(about);
+    QCOMPARE(controls.size(), std::size_t(4));
+    auto* icon = qobject_cast<QLabel*>(controls[0]);
+    QVERIFY(icon != nullptr);
+    QCOMPARE(icon->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
+    QCOMPARE(icon->pos(), QPoint(units.X(11), units.Y(17)));
+    QCOMPARE(qobject_cast<QLabel*>(controls[1])->text(), QString("Lumbrel Version 1.0"));
+    QVERIFY(!qobject_cast<QLabel*>(controls[2])->text().isEmpty());
+    auto* ok = qobject_cast<QPushButton*>(controls[3]);
+    QVERIFY(ok != nullptr);
+    QCOMPARE(ok->text(), QString("OK"));
+    QVERIFY(ok->isDefault());
+    QCOMPARE(about.GetDlgItem(IDOK), about.GetDlgItem(IDOK));
+    QCOMPARE(QtAccess::WidgetOf(*about.GetDlgItem(IDOK)), controls[3]);
 }
 
 QTEST_MAIN(MainTemplateTest)

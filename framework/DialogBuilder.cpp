@@ -12,6 +12,7 @@
 
 #include "DialogUnits.h"
 #include "DialogWindow.h"
+#include "GroupFrame.h"
 #include "Icons.h"
 
 namespace {
@@ -24,10 +25,7 @@ QWidget* MakeButton(DialogWindow& window, const DialogItemTemplate& item) {
     if ((item.style & kButtonTypeMask) == kBsGroupBox) {
         // A frame drawn behind the controls, never their parent: every control stays a direct
         // child of the dialog, and clicks fall through the frame to what lies beneath.
-        auto* frame = new QGroupBox(TextOf(item), &window);
-        frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-        frame->setFocusPolicy(Qt::NoFocus);
-        return frame;
+        return new GroupFrame(TextOf(item), &window);
     }
     auto* button = new QPushButton(TextOf(item), &window);
     // Enter is the dialog's to handle (focused button, else the default one), not Qt's.

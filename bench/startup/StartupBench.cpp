@@ -21,8 +21,13 @@ namespace {
 
 struct Sample {
     double milliseconds;
+    double cpuMilliseconds;
     long peakKilobytes;
 };
+
+double Milliseconds(const timeval& time) {
+    return time.tv_sec * 1e3 + time.tv_usec / 1e3;
+}
 
 bool RunOnce(const std::string& program, Sample& sample) {
     int pipeEnds[2];
@@ -59,6 +64,8 @@ bool RunOnce(const std::string& program, Sample& sample) {
         return false;
     }
     sample.milliseconds = std::chrono::duration<double, std::milli>(end - start).count();
+    // CPU time is steadier than wall time on a machine that others share.
+    sample.cpuMilliseconds = Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
     sample.peakKilobytes = usage.ru_maxrss;
     return true;
 }
@@ -74,6 +81,7 @@ struct Series {
     std::string name;
     std::string program;
     std::vector<double> milliseconds;
+    std::vector<double> cpuMilliseconds;
     std::vector<long> peakKilobytes;
 };
 
@@ -98,7 +106,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    Series series[] = {{"lumbrel", program, {}, {}}, {"minimal", baseline, {}, {}}};
+    Series series[] = {{"lumbrel", program, {}, {}, {}}, {"minimal", baseline, {}, {}, {}}};
     // One warm-up run each, so the first measured run does not pay for a cold page cache.
     for (Series& s : series) {
         Sample ignored{};
@@ -110,19 +118,22 @@ int main(int argc, char** argv) {
             Sample sample{};
             if (!RunOnce(s.program, sample)) return 1;
             s.milliseconds.push_back(sample.milliseconds);
+            s.cpuMilliseconds.push_back(sample.cpuMilliseconds);
             s.peakKilobytes.push_back(sample.peakKilobytes);
         }
     }
 
-    std::printf("%-8s %6s %18s %16s\n", "", "runs", "first paint (ms)", "peak RSS (KiB)");
+    std::printf("%-8s %6s %18s %14s %16s\n", "", "runs", "first paint (ms)", "CPU (ms)",
+                "peak RSS (KiB)");
     for (const Series& s : series) {
-        std::printf("%-8s %6d %18.1f %16ld\n", s.name.c_str(), runs, Median(s.milliseconds),
-                    Median(s.peakKilobytes));
+        std::printf("%-8s %6d %18.1f %14.1f %16ld\n", s.name.c_str(), runs, Median(s.milliseconds),
+                    Median(s.cpuMilliseconds), Median(s.peakKilobytes));
     }
-    const double timeRatio = Median(series[0].milliseconds) / Median(series[1].milliseconds);
-    const double memoryRatio =
-        double(Median(series[0].peakKilobytes)) / double(Median(series[1].peakKilobytes));
-    std::printf("ratio lumbrel/minimal: time %.3f, peak RSS %.3f (target <= 1.15)\n", timeRatio,
-                memoryRatio);
+    const auto ratio = [&series](auto member) {
+        return double(Median(series[0].*member)) / double(Median(series[1].*member));
+    };
+    std::printf("ratio lumbrel/minimal: time %.3f, CPU %.3f, peak RSS %.3f (target <= 1.15)\n",
+                ratio(&Series::milliseconds), ratio(&Series::cpuMilliseconds),
+                ratio(&Series::peakKilobytes));
     return 0;
 }

@@ -63,7 +63,7 @@ QWidget* MakeStatic(DialogWindow& window, const DialogItemTemplate& item, const 
         const QPixmap pixmap = kind == kSsBitmap ? ImagePixmap(FindBitmapResource(item.imageId))
                                                  : StandardIconPixmap(item.imageId);
         label->setPixmap(pixmap);
-        label->setGeometry(QRect(rect.topLeft(), pixmap.size()));
+        label->setGeometry(QRect(rect.topLeft(), pixmap.deviceIndependentSize().toSize()));
         return label;
     }
     label->setTextFormat(Qt::PlainText);

@@ -221,7 +221,7 @@ void MainTemplateTest::aboutBoxShowsIconTextsAndOk() {
     auto* icon = qobject_cast<QLabel*>(controls[0]);
     QVERIFY(icon != nullptr);
     QCOMPARE(icon->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
-    QCOMPARE(icon->pos(), QPoint(units.X(11), units.Y(17)));
+    QCOMPARE(icon->geometry(), QRect(units.X(11), units.Y(17), 32, 32));
     QCOMPARE(qobject_cast<QLabel*>(controls[1])->text(), QString("Lumbrel Version 1.0"));
     QVERIFY(!qobject_cast<QLabel*>(controls[2])->text().isEmpty());
     auto* ok = qobject_cast<QPushButton*>(controls[3]);

@@ -60,6 +60,7 @@ private slots:
     void windowFollowsTheTemplate();
     void everyControlIsMadeAtItsPlace();
     void everyLabelShowsWhole();
+    void frameLinesRunThroughTheTitlesAboveEachPanel();
     void tabStopsFollowTheTemplateOrder();
     void fieldsAndButtonsAreNamed();
     void aboutBoxShowsIconTextsAndOk();
@@ -153,6 +154,30 @@ void MainTemplateTest::everyLabelShowsWhole() {
         QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
                  qPrintable(button->text()));
     }
+}
+
+// The panels' first rows were placed for a frame whose top line runs through the middle of
+// the title, so that line must lie there, drawn, and above every control of the panel.
+void MainTemplateTest::frameLinesRunThroughTheTitlesAboveEachPanel() {
+    QWidget* window = QtAccess::WidgetOf(*m_dialog);
+    const QImage image = window->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QRgb line = window->palette().color(QPalette::Mid).rgb();
+    int frames = 0;
+    for (QWidget* widget : m_controls) {
+        auto* frame = qobject_cast<QGroupBox*>(widget);
+        if (frame == nullptr) continue;
+        ++frames;
+        const int lineY = frame->y() + frame->fontMetrics().height() / 2;
+        const QPoint onLine(frame->x() + frame->width() * 3 / 4, lineY);
+        QCOMPARE(image.pixel(onLine * ratio), line);
+        QVERIFY(image.pixel((onLine + QPoint(0, 3)) * ratio) != line);
+        for (QWidget* control : m_controls) {
+            if (control == widget || !frame->geometry().contains(control->geometry())) continue;
+            QVERIFY2(control->y() > lineY + 1, qPrintable(frame->title()));
+        }
+    }
+    QCOMPARE(frames, 5);
 }
 
 void MainTemplateTest::tabStopsFollowTheTemplateOrder() {

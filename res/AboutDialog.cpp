@@ -3,6 +3,7 @@
 #include "DialogStyles.h"
 #include "ResourceData.h"
 #include "resource.h"
+#include "version.h"
 
 namespace {
 
@@ -11,8 +12,9 @@ using namespace dialog_styles;
 
 constexpr DialogItemTemplate kAboutItems[] = {
     {Static, IDC_STATIC, nullptr, IDI_MAIN, 11, 17, 20, 20, kIcon, 0},
-    {Static, IDC_STATIC, "Lumbrel Version 1.0", 0, 40, 10, 119, 8, kLabelNoPrefix, 0},
-    {Static, IDC_STATIC, "Copyright (C) 2026 the Lumbrel developers", 0, 40, 25, 119, 8, kLabel, 0},
+    {Static, IDC_STATIC, "Lumbrel Version " LUMBREL_VERSION_SHORT, 0, 40, 10, 119, 8,
+     kLabelNoPrefix, 0},
+    {Static, IDC_STATIC, "(C) 2026 the Lumbrel developers", 0, 40, 25, 119, 8, kLabel, 0},
     {Button, IDOK, "OK", 0, 178, 7, 50, 14, kDefPushButtonGroup, 0},
 };
 

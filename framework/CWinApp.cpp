@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CWnd.h"
+#include "HelpWindow.h"
 #include "Icons.h"
 
 namespace {
@@ -64,8 +65,10 @@ HICON CWinApp::LoadIcon(UINT resourceId) const {
     return LoadIconResource(resourceId);
 }
 
-// Help has no content yet; F1 arrives here and, for now, shows nothing.
-void CWinApp::OnHelp() {}
+// F1 in any window arrives here unless that window handles it itself.
+void CWinApp::OnHelp() {
+    ShowHelpWindow(m_pMainWnd);
+}
 
 int AfxWinMain(int argc, char** argv) {
     QApplication application(argc, argv);

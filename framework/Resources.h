@@ -62,3 +62,6 @@ const char* FindStringResource(int id);  // nullptr when missing
 const ImageResource* FindBitmapResource(int id);
 std::span<const ImageResource> FindIconResource(int id);
 std::span<const ControlDescription> FindControlDescriptions(int dialogId);
+// The program's help text: an HTML document in UTF-8, its title the help window's. Empty when
+// the program has none.
+std::span<const unsigned char> FindHelpResource();

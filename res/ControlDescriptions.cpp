@@ -1,6 +1,8 @@
 // What assistive technology calls the main window's controls. Fields are named by the label
 // beside them, and described by their panel, since three panels share "Frequency" and two
-// share "Inductance (uH)"; the CLR buttons say which field they empty.
+// share "Inductance (uH)"; the CLR buttons say which field they empty. The fields' tooltips
+// give the unit the label leaves out or abbreviates, since a frequency typed in kHz or MHz
+// is still read as hertz.
 
 #include "ResourceData.h"
 #include "resource.h"
@@ -16,46 +18,62 @@ constexpr const char* kTank = "Tank Lumbrel";
 constexpr ControlDescription kMain[] = {
     {IDD_MAIN, IDOK, "Exit", nullptr, "Close Lumbrel"},
 
-    {IDD_MAIN, IDC_RES_L, "Inductance (uH)", nullptr, kResonant},
-    {IDD_MAIN, IDC_RES_C, "Capacitance (pF)", nullptr, kResonant},
-    {IDD_MAIN, IDC_RES_F, "Frequency", nullptr, kResonant},
+    {IDD_MAIN, IDC_RES_L, "Inductance (uH)",
+     "Inductance in microhenries (uH). Leave blank to solve for it.", kResonant},
+    {IDD_MAIN, IDC_RES_C, "Capacitance (pF)",
+     "Capacitance in picofarads (pF). Leave blank to solve for it.", kResonant},
+    {IDD_MAIN, IDC_RES_F, "Frequency",
+     "Resonant frequency in hertz (Hz), not kHz or MHz. Leave blank to solve for it.", kResonant},
     {IDD_MAIN, IDC_RES_CALC, "Calc Res", nullptr, "Solve the blank Resonant Frequency field"},
     {IDD_MAIN, IDC_RES_L_CLR, "CLR", nullptr, "Clear Inductance (uH)"},
     {IDD_MAIN, IDC_RES_C_CLR, "CLR", nullptr, "Clear Capacitance (pF)"},
     {IDD_MAIN, IDC_RES_F_CLR, "CLR", nullptr, "Clear Frequency"},
 
-    {IDD_MAIN, IDC_COIL_SPACING, "Wire Spacing (inches)", nullptr, kCoil},
-    {IDD_MAIN, IDC_COIL_L, "Desired Valu in uH", nullptr, kCoil},
-    {IDD_MAIN, IDC_COIL_DIAMETER, "Coil Diameter (inches)", nullptr, kCoil},
+    {IDD_MAIN, IDC_COIL_SPACING, "Wire Spacing (inches)",
+     "Axial pitch from one turn to the next, centre to centre, in inches", kCoil},
+    {IDD_MAIN, IDC_COIL_L, "Desired Valu in uH", "Inductance wanted, in microhenries (uH)", kCoil},
+    {IDD_MAIN, IDC_COIL_DIAMETER, "Coil Diameter (inches)",
+     "Diameter of the coil to the centre of the wire, in inches", kCoil},
     {IDD_MAIN, IDC_COIL_TURNS, "Turns", nullptr, kCoil},
     {IDD_MAIN, IDC_COIL_STATUS, "Iteration status", nullptr, kCoil},
     {IDD_MAIN, IDC_COIL_LENGTH, "Winding length", nullptr, kCoil},
     {IDD_MAIN, IDC_COIL_CALC, "CALC", nullptr, "Calculate the coil"},
 
-    {IDD_MAIN, IDC_XL_L, "Inductance (uH)", nullptr, kInductive},
-    {IDD_MAIN, IDC_XL_F, "Frequency", nullptr, kInductive},
-    {IDD_MAIN, IDC_XL_X, "Reactance", nullptr, kInductive},
+    {IDD_MAIN, IDC_XL_L, "Inductance (uH)",
+     "Inductance in microhenries (uH). Leave blank to solve for it.", kInductive},
+    {IDD_MAIN, IDC_XL_F, "Frequency",
+     "Frequency in hertz (Hz), not kHz or MHz. Leave blank to solve for it.", kInductive},
+    {IDD_MAIN, IDC_XL_X, "Reactance", "Inductive reactance in ohms. Leave blank to solve for it.",
+     kInductive},
     {IDD_MAIN, IDC_XL_L_CLR, "CLR", nullptr, "Clear Inductance (uH)"},
     {IDD_MAIN, IDC_XL_F_CLR, "CLR", nullptr, "Clear Frequency"},
     {IDD_MAIN, IDC_XL_X_CLR, "CLR", nullptr, "Clear Reactance"},
     {IDD_MAIN, IDC_XL_CALC, "CALC", nullptr, "Solve the blank Inductive Reactance field"},
 
-    {IDD_MAIN, IDC_XC_C, "Capacitance (pF)", nullptr, kCapacitive},
-    {IDD_MAIN, IDC_XC_F, "Frequency", nullptr, kCapacitive},
-    {IDD_MAIN, IDC_XC_X, "Reactance", nullptr, kCapacitive},
+    {IDD_MAIN, IDC_XC_C, "Capacitance (pF)",
+     "Capacitance in picofarads (pF). Leave blank to solve for it.", kCapacitive},
+    {IDD_MAIN, IDC_XC_F, "Frequency",
+     "Frequency in hertz (Hz), not kHz or MHz. Leave blank to solve for it.", kCapacitive},
+    {IDD_MAIN, IDC_XC_X, "Reactance", "Capacitive reactance in ohms. Leave blank to solve for it.",
+     kCapacitive},
     {IDD_MAIN, IDC_XC_C_CLR, "CLR", nullptr, "Clear Capacitance (pF)"},
     {IDD_MAIN, IDC_XC_F_CLR, "CLR", nullptr, "Clear Frequency"},
     {IDD_MAIN, IDC_XC_X_CLR, "CLR", nullptr, "Clear Reactance"},
     {IDD_MAIN, IDC_XC_CALC, "CALC", nullptr, "Solve the blank Capacitive Reactance field"},
 
-    {IDD_MAIN, IDC_WIRE_GAUGE, "Wire Size", nullptr, "Magnet wire gauge"},
-    {IDD_MAIN, IDC_WIRE_DIA, "Dia", nullptr, "Wire diameter in inches"},
+    {IDD_MAIN, IDC_WIRE_GAUGE, "Wire Size",
+     "Magnet wire gauge, #14 to #34 AWG; its diameter in inches shows beside it",
+     "Magnet wire gauge"},
+    {IDD_MAIN, IDC_WIRE_DIA, "Dia", "Diameter of the chosen wire, insulation included, in inches",
+     "Wire diameter in inches"},
 
-    {IDD_MAIN, IDC_TANK_FLOW, "Low Freq", nullptr, kTank},
-    {IDD_MAIN, IDC_TANK_FHIGH, "High Freq", nullptr, kTank},
-    {IDD_MAIN, IDC_TANK_C1, "C1 (pF)", nullptr, kTank},
-    {IDD_MAIN, IDC_TANK_C2, "C2 (pF)", nullptr, kTank},
-    {IDD_MAIN, IDC_TANK_L, "L (uH)", nullptr, kTank},
+    {IDD_MAIN, IDC_TANK_FLOW, "Low Freq", "Low end of the tuning range, in hertz (Hz)", kTank},
+    {IDD_MAIN, IDC_TANK_FHIGH, "High Freq", "High end of the tuning range, in hertz (Hz)", kTank},
+    {IDD_MAIN, IDC_TANK_C1, "C1 (pF)",
+     "Swing of the variable capacitor: maximum minus minimum, in pF", kTank},
+    {IDD_MAIN, IDC_TANK_C2, "C2 (pF)",
+     "Capacitance across the coil at the high end, in picofarads (pF)", kTank},
+    {IDD_MAIN, IDC_TANK_L, "L (uH)", "Inductance of the coil, in microhenries (uH)", kTank},
     {IDD_MAIN, IDC_TANK_CALC, "Calculate", nullptr, "Calculate the tank circuit"},
     {IDD_MAIN, IDC_TANK_FLOW_CLR, "CLR", nullptr, "Clear Low Freq"},
     {IDD_MAIN, IDC_TANK_FHIGH_CLR, "CLR", nullptr, "Clear High Freq"},

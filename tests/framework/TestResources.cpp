@@ -78,3 +78,7 @@ std::span<const ControlDescription> FindControlDescriptions(int dialogId) {
     if (dialogId == IDD_TEST) return kDescriptions;
     return {};
 }
+
+std::span<const unsigned char> FindHelpResource() {
+    return {};
+}

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
@@ -59,16 +60,24 @@ public:
     }
 
 protected:
+    // Closing the active window leaves none active, and the desktop need not hand the
+    // activation back to the calculator: its fields would take no keys until clicked. Whether
+    // the help was active is known only before it hides, and an activation asked for before
+    // the hide would be undone by it.
     void closeEvent(QCloseEvent* event) override {
-        // The desktop need not hand the activation back to the calculator, and without it the
-        // calculator's fields would take no keys until clicked.
+        m_activeWhenClosed = isActiveWindow();
+        QWidget::closeEvent(event);
+    }
+    void hideEvent(QHideEvent* event) override {
+        QWidget::hideEvent(event);
         QWidget* owner = parentWidget();
-        if (owner && owner->isVisible() && isActiveWindow()) owner->activateWindow();
-        event->accept();
+        if (m_activeWhenClosed && owner && owner->isVisible()) owner->activateWindow();
+        m_activeWhenClosed = false;
     }
 
 private:
     QTextBrowser* m_browser;
+    bool m_activeWhenClosed = false;
 };
 
 QPointer<HelpWindow>& OpenHelpWindow() {

@@ -1,0 +1,279 @@
+// Help on F1 in the running calculator, as a person meets it: a help window beside the
+// calculator, modeless and one at a time, that leaves the calculator as it was when it closes;
+// and the tooltips that say each input field's unit.
+
+#include <QApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
+
+#include "CWinApp.h"
+#include "HelpWindow.h"
+#include "MainWindowDriver.h"
+#include "QtAccess.h"
+#include "resource.h"
+
+namespace {
+
+// The browser that a window shows itself, not one in a window of its own among its children.
+QTextBrowser* BrowserOf(QWidget* window) {
+    return window->findChild<QTextBrowser*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The help windows on screen: the windows that show a text browser.
+QList<QWidget*> ShownHelpWindows() {
+    QList<QWidget*> found;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && BrowserOf(window) != nullptr) found << window;
+    }
+    return found;
+}
+
+void PressF1In(QWidget* window) {
+    QWidget* focused = window->focusWidget();
+    QTest::keyClick(focused != nullptr ? focused : window, Qt::Key_F1);
+}
+
+// Runs the calculator as the program does (the application's InitInstance, with the calculator
+// as its main window) or as a modal dialog alone, and `act` inside its modal loop. The loop is
+// ended afterwards whatever `act` found, and by a deadline if the calculator never comes up.
+void RunCalculator(bool asMainWindow, const std::function<void(CDialog&, QWidget*)>& act) {
+    ModalWatch watch([&](QWidget* modal) {
+        auto* dialog = dynamic_cast<CDialog*>(QtAccess::DialogOf(modal));
+        if (dialog == nullptr) {
+            modal->close();
+            return;
+        }
+        act(*dialog, modal);
+        dialog->EndDialog(IDCANCEL);
+    });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [] {
+        if (auto* dialog =
+                dynamic_cast<CDialog*>(QtAccess::DialogOf(QtAccess::CurrentModalDialog())))
+            dialog->EndDialog(IDCANCEL);
+    });
+    deadline.start(30000);
+    if (asMainWindow) {
+        QCOMPARE(AfxGetApp()->InitInstance(), FALSE);
+    } else {
+        CCalculatorDlg dialog;
+        QCOMPARE(dialog.DoModal(), INT_PTR{IDCANCEL});
+    }
+    QVERIFY(watch.Seen());
+    QVERIFY(deadline.isActive());
+}
+
+QStringList HeadingsOf(const QTextDocument& document) {
+    QStringList headings;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() > 0) headings << block.text();
+    }
+    return headings;
+}
+
+QStringList LinksOf(const QTextDocument& document) {
+    QStringList links;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QString link = fragment.fragment().charFormat().anchorHref();
+            if (!link.isEmpty() && !links.contains(link)) links << link;
+        }
+    }
+    return links;
+}
+
+struct Placement {
+    QRect owner;
+    QSize size;
+    int minimumWidth;
+    QRect available;
+    QRect expected;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Placement)
+
+class HelpWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void f1OpensOneModelessHelpWhileTheCalculatorRuns_data() {
+        QTest::addColumn<bool>("asMainWindow");
+        QTest::newRow("the program's main window") << true;
+        QTest::newRow("a modal dialog without a main window") << false;
+    }
+    void f1OpensOneModelessHelpWhileTheCalculatorRuns() {
+        QFETCH(bool, asMainWindow);
+        RunCalculator(asMainWindow, [](CDialog& dialog, QWidget* calculator) {
+            QVERIFY(ShownHelpWindows().isEmpty());
+            PressF1In(calculator);
+            const QList<QWidget*> opened = ShownHelpWindows();
+            QCOMPARE(opened.size(), 1);
+            QWidget* help = opened.front();
+            QCOMPARE(help->windowTitle(), QString("Lumbrel Help"));
+            QVERIFY(!help->isModal());
+            QVERIFY(BrowserOf(help)->isReadOnly());
+            QTRY_COMPARE(QApplication::activeWindow(), help);
+            QVERIFY(help->screen()->availableGeometry().contains(help->frameGeometry()));
+            // F1 returned at once: the calculator's own loop is still the one running.
+            QCOMPARE(QtAccess::CurrentModalDialog(), calculator);
+
+            // The calculator takes typing and clicks while the help stays open.
+            calculator->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), calculator);
+            TypeInto(dialog, IDC_RES_L, "10");
+            TypeInto(dialog, IDC_RES_C, "100");
+            ClickButton(dialog, IDC_RES_CALC);
+            QCOMPARE(ShownText(dialog, IDC_RES_F), QString("5.032921e+006"));
+            QVERIFY(help->isVisible());
+
+            // F1 again brings the same window back to the front.
+            PressF1In(calculator);
+            QCOMPARE(ShownHelpWindows(), QList<QWidget*>{help});
+            QTRY_COMPARE(QApplication::activeWindow(), help);
+        });
+        // The help goes with the calculator.
+        QTRY_VERIFY(ShownHelpWindows().isEmpty());
+    }
+
+    void closingHelpLeavesTheCalculatorAsItWas_data() {
+        QTest::addColumn<bool>("withEsc");
+        QTest::newRow("Esc") << true;
+        QTest::newRow("close box") << false;
+    }
+    void closingHelpLeavesTheCalculatorAsItWas() {
+        QFETCH(bool, withEsc);
+        RunCalculator(true, [withEsc](CDialog& dialog, QWidget* calculator) {
+            TypeInto(dialog, IDC_XC_C, "100");
+            TypeInto(dialog, IDC_TANK_C1, "365");
+            TypeInto(dialog, IDC_XC_F, "1000");  // leaves the focus in this field
+            QWidget* focused = ControlWidget(dialog, IDC_XC_F);
+            QCOMPARE(QApplication::focusWidget(), focused);
+            const std::map<int, QString> before = ShownTexts(dialog);
+
+            PressF1In(calculator);
+            QCOMPARE(ShownHelpWindows().size(), 1);
+            QPointer<QWidget> help = ShownHelpWindows().front();
+            QTRY_COMPARE(QApplication::activeWindow(), help);
+            if (withEsc) {
+                QTest::keyClick(BrowserOf(help), Qt::Key_Escape);
+            } else {
+                help->close();  // what the desktop does with a click on the close box
+            }
+            QTRY_VERIFY(help.isNull());
+
+            QTRY_COMPARE(QApplication::activeWindow(), calculator);
+            QCOMPARE(QApplication::focusWidget(), focused);
+            QCOMPARE(ShownTexts(dialog), before);
+            // The Esc was the help's: the calculator still runs, and F1 opens a new help.
+            QCOMPARE(QtAccess::CurrentModalDialog(), calculator);
+            PressF1In(calculator);
+            QCOMPARE(ShownHelpWindows().size(), 1);
+        });
+    }
+
+    void helpTellsEveryPanel() {
+        QStringList headings;
+        QString text;
+        QStringList links;
+        QStringList deadLinks;
+        RunCalculator(true, [&](CDialog&, QWidget* calculator) {
+            PressF1In(calculator);
+            QCOMPARE(ShownHelpWindows().size(), 1);
+            QTextBrowser* browser = BrowserOf(ShownHelpWindows().front());
+            headings = HeadingsOf(*browser->document());
+            text = browser->document()->toPlainText();
+            // Each link of the contents takes the view down to its section.
+            QScrollBar* scrollBar = browser->verticalScrollBar();
+            links = LinksOf(*browser->document());
+            for (const QString& link : links) {
+                scrollBar->setValue(0);
+                browser->setSource(QUrl(link));
+                if (scrollBar->value() == 0) deadLinks << link;
+            }
+        });
+        const QStringList panels = {"Resonant Frequency",   "Inductive Reactance",
+                                    "Capacitive Reactance", "Coil Calculator",
+                                    "Tank Lumbrel",         "Wire"};
+        for (const QString& panel : panels) {
+            const bool found = std::any_of(headings.begin(), headings.end(),
+                                           [&](const QString& h) { return h.startsWith(panel); });
+            QVERIFY2(found, qPrintable(panel + " among " + headings.join(" | ")));
+        }
+        QVERIFY(text.contains("Wheeler"));
+        QVERIFY2(links.size() >= panels.size(), qPrintable(links.join(" ")));
+        QVERIFY2(deadLinks.isEmpty(), qPrintable(deadLinks.join(" ")));
+    }
+
+    void everyInputFieldSaysItsUnit_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("Resonant L") << IDC_RES_L << "microhenries (uH)";
+        QTest::newRow("Resonant C") << IDC_RES_C << "picofarads (pF)";
+        QTest::newRow("Resonant F") << IDC_RES_F << "hertz (Hz)";
+        QTest::newRow("Inductive L") << IDC_XL_L << "microhenries (uH)";
+        QTest::newRow("Inductive F") << IDC_XL_F << "hertz (Hz)";
+        QTest::newRow("Inductive X") << IDC_XL_X << "ohms";
+        QTest::newRow("Capacitive C") << IDC_XC_C << "picofarads (pF)";
+        QTest::newRow("Capacitive F") << IDC_XC_F << "hertz (Hz)";
+        QTest::newRow("Capacitive X") << IDC_XC_X << "ohms";
+        QTest::newRow("Coil L") << IDC_COIL_L << "microhenries (uH)";
+        QTest::newRow("Coil diameter") << IDC_COIL_DIAMETER << "inches";
+        QTest::newRow("Coil spacing") << IDC_COIL_SPACING << "inches";
+        QTest::newRow("Tank low") << IDC_TANK_FLOW << "hertz (Hz)";
+        QTest::newRow("Tank high") << IDC_TANK_FHIGH << "hertz (Hz)";
+        QTest::newRow("Tank C1") << IDC_TANK_C1 << "pF";
+        QTest::newRow("Wire gauge") << IDC_WIRE_GAUGE << "AWG";
+    }
+    void everyInputFieldSaysItsUnit() {
+        QFETCH(int, field);
+        QFETCH(QString, unit);
+        OpenMainWindow dialog;
+        const QString toolTip = ControlWidget(*dialog, field)->toolTip();
+        QVERIFY2(toolTip.contains(unit), qPrintable(toolTip));
+    }
+
+    void placedBesideTheCalculator_data() {
+        QTest::addColumn<Placement>("placement");
+        const QRect screen(0, 0, 1600, 1000);
+        const QRect owner(100, 200, 700, 380);
+        QTest::newRow("right, where it fits")
+            << Placement{owner, {500, 600}, 300, screen, {808, 200, 500, 600}};
+        QTest::newRow("left, when the right is too narrow")
+            << Placement{owner.translated(700, 0), {500, 600}, 300, screen, {292, 200, 500, 600}};
+        QTest::newRow("narrowed on the roomier side")
+            << Placement{{400, 200, 700, 380}, {500, 600}, 300, screen, {1108, 200, 492, 600}};
+        QTest::newRow("over the owner's edge, on the screen") << Placement{
+            {50, 125, 700, 350}, {500, 600}, 300, {0, 0, 800, 600}, {300, 0, 500, 600}};
+        QTest::newRow("raised to keep its bottom on the screen")
+            << Placement{owner.translated(0, 500), {500, 600}, 300, screen, {808, 400, 500, 600}};
+        QTest::newRow("no taller than the screen")
+            << Placement{owner, {500, 1200}, 300, screen, {808, 0, 500, 1000}};
+        QTest::newRow("a screen that does not start at 0, 0")
+            << Placement{owner.translated(1600, 30),
+                         {500, 600},
+                         300,
+                         screen.translated(1600, 30),
+                         {2408, 230, 500, 600}};
+    }
+    void placedBesideTheCalculator() {
+        QFETCH(Placement, placement);
+        const QRect placed = PlaceBeside(placement.owner, placement.size, placement.minimumWidth,
+                                         placement.available);
+        QCOMPARE(placed, placement.expected);
+        QVERIFY(placement.available.contains(placed));
+    }
+};
+
+QTEST_MAIN(HelpWindowTest)
+#include "HelpWindowTest.moc"

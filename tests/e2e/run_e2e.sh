@@ -10,33 +10,10 @@ set -eu
 program="$1"
 artifacts="${LUMBREL_ARTIFACTS:-$2}"
 mkdir -p "$artifacts"
-work="$(mktemp -d)"
-xvfb_pid=""
-app_pid=""
+E2E_NAME=e2e
+. "$(dirname "$0")/virtual-display.sh"
 
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
-
-fail() {
-    echo "e2e: $*" >&2
-    exit 1
-}
-
-# Xvfb picks a free display itself and writes its number to the descriptor given.
-Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+start_virtual_display 2560x1600
 
 # Pixel rectangle "WxH+X+Y" of a control, from its place in the template in dialog units and
 # the window's client size in pixels (the template is 436 x 231 units).

@@ -11,33 +11,12 @@ set -eu
 program="$1"
 artifacts="${LUMBREL_ARTIFACTS:-$2}"
 mkdir -p "$artifacts"
-work="$(mktemp -d)"
-xvfb_pid=""
-app_pid=""
-
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
-
-fail() {
-    echo "help e2e: $*" >&2
-    exit 1
-}
+E2E_NAME="help e2e"
+. "$(dirname "$0")/../e2e/virtual-display.sh"
 
 # A common desktop size, on which a centred calculator leaves room for the help at its side.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR
+start_virtual_display 1920x1080
+unset QT_SCALE_FACTOR
 
 help_windows() {
     xdotool search --onlyvisible --name '^Lumbrel Help$' 2>/dev/null || true

@@ -237,7 +237,7 @@ void WriteInt(int value, int width, int minimumDigits, FieldText& out) {
 // ---------------------------------------------------------------------------------------------
 // The format string.
 
-struct ConversionSpec {
+struct Directive {
     int width = 0;
     int precision = -1;  // absent
     char conversion = 0;
@@ -255,18 +255,19 @@ int ReadCount(std::string_view format, std::size_t& i) {
 // "%", a width, "." and a precision, an ignored "l", then d, e or f. Anything else is no
 // conversion, and `length` then spans what is copied as it stands: up to and including the
 // character that does not fit, so that "%%" stays "%%" and takes no argument.
-bool ReadConversionSpec(std::string_view format, std::size_t percent, ConversionSpec& spec) {
+bool ReadDirective(std::string_view format, std::size_t percent, Directive& directive) {
     std::size_t i = percent + 1;
-    spec.width = ReadCount(format, i);
+    directive.width = ReadCount(format, i);
     if (i < format.size() && format[i] == '.') {
         ++i;
-        spec.precision = ReadCount(format, i);
+        directive.precision = ReadCount(format, i);
     }
     if (i < format.size() && format[i] == 'l') ++i;
-    spec.length = std::min(i + 1, format.size()) - percent;
+    directive.length = std::min(i + 1, format.size()) - percent;
     if (i >= format.size()) return false;
-    spec.conversion = format[i];
-    return spec.conversion == 'd' || spec.conversion == 'e' || spec.conversion == 'f';
+    directive.conversion = format[i];
+    return directive.conversion == 'd' || directive.conversion == 'e' ||
+           directive.conversion == 'f';
 }
 
 void WriteWhole(std::string_view format, std::initializer_list<FormatArg> args, bool fAsE,
@@ -278,23 +279,25 @@ void WriteWhole(std::string_view format, std::initializer_list<FormatArg> args, 
             out.Put(format[i++]);
             continue;
         }
-        ConversionSpec spec;
-        const bool known = ReadConversionSpec(format, i, spec);
+        Directive directive;
+        const bool known = ReadDirective(format, i, directive);
         if (!known) {
-            for (std::size_t end = i + spec.length; i < end; ++i) out.Put(format[i]);
+            for (std::size_t end = i + directive.length; i < end; ++i) out.Put(format[i]);
             continue;
         }
-        i += spec.length;
+        i += directive.length;
         if (nextArg == args.end()) continue;
         const FormatArg& arg = *nextArg++;
-        if (spec.conversion == 'd') {
-            WriteInt(arg.Int(), spec.width, spec.precision < 0 ? 1 : spec.precision, out);
+        if (directive.conversion == 'd') {
+            WriteInt(arg.Int(), directive.width, directive.precision < 0 ? 1 : directive.precision,
+                     out);
             continue;
         }
-        const int precision =
-            spec.precision < 0 ? kDefaultPrecision : std::min(spec.precision, kMaxPrecision);
-        const char conversion = fAsE ? 'e' : spec.conversion;
-        WriteDouble(arg.Double(), conversion, spec.width, precision, out);
+        const int precision = directive.precision < 0
+                                  ? kDefaultPrecision
+                                  : std::min(directive.precision, kMaxPrecision);
+        const char conversion = fAsE ? 'e' : directive.conversion;
+        WriteDouble(arg.Double(), conversion, directive.width, precision, out);
     }
 }
 

@@ -1,6 +1,7 @@
 // The two reactance panels share one scheme: read X, the component and F in that order, and
 // solve the one blank field. Only the formulas, the scale and the message differ.
 
+#include "BlankField.h"
 #include "NumberText.h"
 #include "Solvers.h"
 #include "resource.h"
@@ -43,50 +44,33 @@ constexpr ReactancePanel kCapacitive{
     [](double x, double c, double pi) { return 1.0 / (((2.0 * pi) * c) * x); },
 };
 
-enum class Unknown { None, Reactance, Component, Frequency };
-
 PanelOutcome Solve(const ReactancePanel& panel, std::string_view xText,
                    std::string_view componentText, std::string_view fText, double pi) {
-    const auto tooMany = [&] { return PanelOutcome::Message(panel.tooManyBlanks, "ERROR"); };
-    Unknown unknown = Unknown::None;
-    double x = 0.0;
-    double component = 0.0;
-    double f = 0.0;
+    enum Field { kReactance, kComponent, kFrequency };
+    std::array<double, 3> values{};
+    const int blank =
+        ReadThreeFields({xText, componentText, fText}, {1.0, panel.scale, 1.0}, values);
+    const double x = values[kReactance];
+    const double component = values[kComponent];
+    const double f = values[kFrequency];
 
-    if (IsBlankText(xText)) {
-        unknown = Unknown::Reactance;
-    } else {
-        x = ReadNumber(xText);
-    }
-    if (IsBlankText(componentText)) {
-        if (unknown != Unknown::None) return tooMany();
-        unknown = Unknown::Component;
-    } else {
-        component = ReadNumber(componentText) / panel.scale;
-    }
-    if (IsBlankText(fText)) {
-        if (unknown != Unknown::None) return tooMany();
-        unknown = Unknown::Frequency;
-    } else {
-        f = ReadNumber(fText);
-    }
-
-    switch (unknown) {
-        case Unknown::None:
+    switch (blank) {
+        case kTooManyBlankFields:
+            return PanelOutcome::Message(panel.tooManyBlanks, "ERROR");
+        case kNoBlankField:
             // Nothing is blank: say so, as the resonant panel does, rather than stay silent.
             return PanelOutcome::Message("Nothing to Calculate", "ERROR");
-        case Unknown::Reactance:
+        case kReactance:
             return PanelOutcome::Writes(
                 {{panel.reactanceId, FormatText("%8.3e", panel.reactance(component, f, pi))}});
-        case Unknown::Component:
+        case kComponent:
             return PanelOutcome::Writes(
                 {{panel.componentId,
                   FormatText("%8.3e", panel.component(x, f, pi) * panel.scale)}});
-        case Unknown::Frequency:
+        default:
             return PanelOutcome::Writes(
                 {{panel.frequencyId, FormatText("%8.3e", panel.frequency(x, component, pi))}});
     }
-    return PanelOutcome::Writes({});
 }
 
 }  // namespace

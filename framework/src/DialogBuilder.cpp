@@ -14,6 +14,7 @@
 #include "DialogWindow.h"
 #include "GroupFrame.h"
 #include "Icons.h"
+#include "Picture.h"
 
 namespace {
 
@@ -48,24 +49,34 @@ QWidget* MakeEdit(DialogWindow& window, const DialogItemTemplate& item) {
     return edit;
 }
 
-QPixmap ImagePixmap(const ImageResource* image) {
-    QImage decoded;
-    if (image) decoded.loadFromData(image->data, static_cast<int>(image->size));
-    return QPixmap::fromImage(decoded);
+// A bitmap's drawings; each finer one knows how much finer it is than the first.
+std::vector<QPixmap> BitmapDrawings(int imageId) {
+    std::vector<QPixmap> drawings;
+    for (const ImageResource& image : FindBitmapResource(imageId)) {
+        QImage decoded;
+        decoded.loadFromData(image.data, static_cast<int>(image.size));
+        QPixmap drawing = QPixmap::fromImage(decoded);
+        if (!drawings.empty() && !drawing.isNull())
+            drawing.setDevicePixelRatio(qreal(drawing.width()) / drawings.front().width());
+        drawings.push_back(drawing);
+    }
+    if (drawings.empty()) drawings.emplace_back();
+    return drawings;
 }
 
 QWidget* MakeStatic(DialogWindow& window, const DialogItemTemplate& item, const QRect& rect) {
-    auto* label = new QLabel(&window);
     const std::uint32_t kind = item.style & kStaticTypeMask;
     if (kind == kSsBitmap || kind == kSsIcon) {
         // A picture shows at its own pixel size from the template's corner, whatever the
         // template's rectangle says.
-        const QPixmap pixmap = kind == kSsBitmap ? ImagePixmap(FindBitmapResource(item.imageId))
-                                                 : StandardIconPixmap(item.imageId);
-        label->setPixmap(pixmap);
-        label->setGeometry(QRect(rect.topLeft(), pixmap.deviceIndependentSize().toSize()));
-        return label;
+        auto* picture = new Picture(
+            kind == kSsBitmap ? BitmapDrawings(item.imageId) : StandardIconDrawings(item.imageId),
+            &window);
+        picture->setGeometry(
+            QRect(rect.topLeft(), picture->pixmap().deviceIndependentSize().toSize()));
+        return picture;
     }
+    auto* label = new QLabel(&window);
     label->setTextFormat(Qt::PlainText);
     label->setText(TextOf(item));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -90,9 +101,14 @@ QWidget* MakeComboBox(DialogWindow& window, const DialogItemTemplate& item) {
     return combo;
 }
 
-void ApplyDescription(QWidget* widget, int dialogId, int controlId) {
+bool Describes(const ControlDescription& description, const DialogItemTemplate& item) {
+    if (description.imageId != 0) return description.imageId == item.imageId;
+    return description.controlId == item.id;
+}
+
+void ApplyDescription(QWidget* widget, int dialogId, const DialogItemTemplate& item) {
     for (const ControlDescription& description : FindControlDescriptions(dialogId)) {
-        if (description.controlId != controlId) continue;
+        if (!Describes(description, item)) continue;
         if (description.accessibleName)
             widget->setAccessibleName(QString::fromLatin1(description.accessibleName));
         if (description.accessibleDescription)
@@ -165,7 +181,7 @@ void BuildDialog(DialogWindow& window, const DialogTemplate& dialogTemplate) {
             widget->setGeometry(rect);
         }
         ApplyFocusPolicy(widget, item);
-        ApplyDescription(widget, dialogTemplate.id, item.id);
+        ApplyDescription(widget, dialogTemplate.id, item);
         widget->setVisible(item.style & kWsVisible);
         window.AddControl(widget, item);
         if (widget->focusPolicy() == Qt::StrongFocus) tabStops.push_back(widget);

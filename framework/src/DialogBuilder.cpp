@@ -109,11 +109,18 @@ bool Describes(const ControlDescription& description, const DialogItemTemplate& 
 void ApplyDescription(QWidget* widget, int dialogId, const DialogItemTemplate& item) {
     for (const ControlDescription& description : FindControlDescriptions(dialogId)) {
         if (!Describes(description, item)) continue;
-        if (description.accessibleName)
-            widget->setAccessibleName(QString::fromLatin1(description.accessibleName));
-        if (description.accessibleDescription)
-            widget->setAccessibleDescription(
-                QString::fromLatin1(description.accessibleDescription));
+        // An editable combo box is heard by its value on this desktop, and its edit part is
+        // a field of its own: the name goes to both, so that the field is not heard nameless.
+        std::vector<QWidget*> named{widget};
+        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
+            named.push_back(combo->lineEdit());
+        for (QWidget* target : named) {
+            if (description.accessibleName)
+                target->setAccessibleName(QString::fromLatin1(description.accessibleName));
+            if (description.accessibleDescription)
+                target->setAccessibleDescription(
+                    QString::fromLatin1(description.accessibleDescription));
+        }
         if (description.toolTip) widget->setToolTip(QString::fromLatin1(description.toolTip));
         return;
     }

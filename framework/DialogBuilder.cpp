@@ -14,6 +14,7 @@
 #include "DialogWindow.h"
 #include "GroupFrame.h"
 #include "Icons.h"
+#include "TemplateUnits.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ bool IsPicture(const QWidget* widget) {
 void BuildDialog(DialogWindow& window, const DialogTemplate& dialogTemplate) {
     const QFont font = DialogFont(dialogTemplate);
     window.setFont(font);
-    const DialogUnits units(font);
+    const DialogUnits units = TemplateUnits(font, dialogTemplate);
     window.setWindowTitle(
         QString::fromLatin1(dialogTemplate.caption ? dialogTemplate.caption : ""));
     window.setFixedSize(units.X(dialogTemplate.cx), units.Y(dialogTemplate.cy));

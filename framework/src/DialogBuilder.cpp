@@ -15,6 +15,7 @@
 #include "GroupFrame.h"
 #include "Icons.h"
 #include "Picture.h"
+#include "TemplateUnits.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ bool IsPicture(const QWidget* widget) {
 void BuildDialog(DialogWindow& window, const DialogTemplate& dialogTemplate) {
     const QFont font = DialogFont(dialogTemplate);
     window.setFont(font);
-    const DialogUnits units(font);
+    const DialogUnits units = TemplateUnits(font, dialogTemplate);
     window.setWindowTitle(
         QString::fromLatin1(dialogTemplate.caption ? dialogTemplate.caption : ""));
     window.setFixedSize(units.X(dialogTemplate.cx), units.Y(dialogTemplate.cy));

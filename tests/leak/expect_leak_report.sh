@@ -3,8 +3,11 @@
 # included, and requires LeakSanitizer to report the block that the canary's click handler
 # leaks, reached through Qt, and nothing else.
 #
-# usage: expect_leak_report.sh CANARY [ARGUMENTS...]
+# usage: expect_leak_report.sh SUPPRESSIONS_FILE CANARY [ARGUMENTS...]
 set -u
+
+suppressions="$1"
+shift
 
 fail() {
     echo "expect_leak_report: $*" >&2
@@ -12,10 +15,9 @@ fail() {
 }
 
 # Without the test command's options this would only show that an unsuppressed run sees leaks.
-case "${LSAN_OPTIONS:-}" in
-*suppressions=*) ;;
-*) fail "LSAN_OPTIONS names no suppressions file; run this through scripts/test.sh" ;;
-esac
+given="$(printf '%s' "${LSAN_OPTIONS:-}" | tr ':' '\n' | sed -n 's/^suppressions=//p')"
+[ -n "$given" ] && [ "$(realpath "$given")" = "$(realpath "$suppressions")" ] ||
+    fail "LSAN_OPTIONS does not name $suppressions; run this through scripts/test.sh"
 case "${ASAN_OPTIONS:-}" in
 *detect_leaks=1*) ;;
 *) fail "ASAN_OPTIONS does not turn leak detection on; run this through scripts/test.sh" ;;

@@ -36,12 +36,14 @@ list(GET about_lines 0 ABOUT_VERSION_LINE)
 list(GET about_lines 1 ABOUT_NOTICE_LINE)
 configure_file("${web}/index.html.in" "${SITE_DIR}/index.html" @ONLY)
 
-# Help: the desktop's help page as it is, given a charset, a phone's viewport, a language and
-# the page's look. Its text is not touched.
+# Help: the desktop's help page as it is, given a charset, a phone's viewport, a language, a
+# main landmark and the page's look. Its text is not touched.
 file(READ "${res}/help/lumbrel-help.html" help)
 string(REPLACE "<html>" "<html lang=\"en\">" help "${help}")
 string(REPLACE "<head>" "<head>\n<meta charset=\"utf-8\">\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<link rel=\"icon\" href=\"lumbrel.svg\" type=\"image/svg+xml\">\n<link rel=\"stylesheet\" href=\"help.css\">\n<script src=\"help.js\" defer></script>" help "${help}")
-if(NOT help MATCHES "<html lang=\"en\">" OR NOT help MATCHES "help.css")
+string(REPLACE "<body>" "<body>\n<main>" help "${help}")
+string(REPLACE "</body>" "</main>\n</body>" help "${help}")
+if(NOT help MATCHES "<html lang=\"en\">" OR NOT help MATCHES "help.css" OR NOT help MATCHES "</main>")
   message(FATAL_ERROR "lumbrel-help.html: no <html> or <head> to extend")
 endif()
 file(WRITE "${SITE_DIR}/help.html" "${help}")

@@ -41,7 +41,7 @@ export function serve(root, port = 0, host = "127.0.0.1") {
 }
 
 if (import.meta.url === `file://${process.argv[1]}`) {
-  const root = process.argv[2] ?? "build/wasm/web/site";
+  const root = process.argv[2] ?? "build/web/web/site";
   const port = Number(process.argv[3] ?? 8080);
   const server = await serve(root, port);
   const { port: bound } = server.address();

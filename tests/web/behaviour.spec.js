@@ -205,21 +205,16 @@ test("pasted texts of any length and any characters get the window's answers, an
   expect(await reactanceFor("1".repeat(1 << 20))).toBe(read255);
   expect(await reactanceFor("1".repeat(254))).not.toBe(read255);
 
-  // A NUL ends the text: a field that starts with one is blank, as two blanks show.
-  const nulKept = await page.evaluate(() => {
-    const input = document.createElement("input");
-    input.value = "\u00005";
-    return input.value.length === 2;
-  });
-  if (nulKept) {
-    await l.fill("\u00005");
-    await f.fill("");
-    await x.fill("1");
-    await calc.click();
-    const message = page.getByRole("alertdialog", { name: "ERROR" });
-    await expect(message).toContainText("Xl:Too Many Blank Paramters");
-    await message.getByRole("button", { name: "OK" }).click();
-  }
+  // A NUL ends the text, and Chromium keeps a NUL in a field: a field that starts with one is
+  // blank, as the message for two blanks shows.
+  await l.fill("\u00005");
+  await f.fill("");
+  await x.fill("1");
+  await calc.click();
+  const message = page.getByRole("alertdialog", { name: "ERROR" });
+  await expect(message).toContainText("Xl:Too Many Blank Paramters");
+  await message.getByRole("button", { name: "OK" }).click();
+  expect(await reactanceFor("10\u00005")).toBe("6.283e+001");
 
   // The tank panel reads one character fewer: 254.
   const tank = panel(page, "Tank Lumbrel");

@@ -1,5 +1,5 @@
 // Browser tests of the built web page, on the system's Chromium: no browser is downloaded.
-//   LUMBREL_SITE_DIR   the built site (default: build/wasm/web/site)
+//   LUMBREL_SITE_DIR   the built site (default: build/web/web/site)
 //   LUMBREL_ARTIFACTS  where screenshots go (default: artifacts/web)
 //   LUMBREL_CHROMIUM   the browser (default: /usr/bin/chromium)
 import { defineConfig } from "@playwright/test";
@@ -7,7 +7,7 @@ import { fileURLToPath } from "node:url";
 import { resolve } from "node:path";
 
 const repo = resolve(fileURLToPath(new URL(".", import.meta.url)), "../..");
-const site = resolve(repo, process.env.LUMBREL_SITE_DIR ?? "build/wasm/web/site");
+const site = resolve(repo, process.env.LUMBREL_SITE_DIR ?? "build/web/web/site");
 const port = Number(process.env.LUMBREL_WEB_PORT ?? 8731);
 
 export default defineConfig({

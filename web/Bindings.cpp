@@ -19,7 +19,6 @@
 #include "PanelOutcome.h"
 #include "Solvers.h"
 #include "WireGauge.h"
-#include "resource.h"
 
 #define LUMBREL_EXPORT extern "C" __attribute__((used, visibility("default")))
 
@@ -43,25 +42,65 @@ const double pi = std::atan(1.0) * 4.0;
 
 enum Panel { kResonance, kInductive, kCapacitive, kCoil, kTank };
 
-// The page's names of the fields that a calculation writes.
-const char* FieldName(int controlId) {
-    switch (controlId) {
-        case IDC_RES_C: return "res-c";
-        case IDC_RES_L: return "res-l";
-        case IDC_RES_F: return "res-f";
-        case IDC_XL_X: return "xl-x";
-        case IDC_XL_L: return "xl-l";
-        case IDC_XL_F: return "xl-f";
-        case IDC_XC_X: return "xc-x";
-        case IDC_XC_C: return "xc-c";
-        case IDC_XC_F: return "xc-f";
-        case IDC_COIL_TURNS: return "coil-turns";
-        case IDC_COIL_LENGTH: return "coil-length";
-        case IDC_COIL_STATUS: return "coil-status";
-        case IDC_TANK_L: return "tank-l";
-        case IDC_TANK_C2: return "tank-c2";
-        default: return nullptr;
+// The page's names of the fields that each panel writes. pi, solved with the frequency, goes
+// into the coil panel's status box, as in the window.
+const char* FieldName(lumbrel::ResonanceField field) {
+    using enum lumbrel::ResonanceField;
+    switch (field) {
+        case kC:
+            return "res-c";
+        case kL:
+            return "res-l";
+        case kF:
+            return "res-f";
+        case kPi:
+            return "coil-status";
     }
+    return nullptr;
+}
+
+struct ReactanceNames {
+    const char* reactance;
+    const char* component;
+    const char* frequency;
+    const char* operator()(lumbrel::ReactanceField field) const {
+        using enum lumbrel::ReactanceField;
+        switch (field) {
+            case kReactance:
+                return reactance;
+            case kComponent:
+                return component;
+            case kFrequency:
+                return frequency;
+        }
+        return nullptr;
+    }
+};
+constexpr ReactanceNames kInductiveNames{"xl-x", "xl-l", "xl-f"};
+constexpr ReactanceNames kCapacitiveNames{"xc-x", "xc-c", "xc-f"};
+
+const char* FieldName(lumbrel::CoilField field) {
+    using enum lumbrel::CoilField;
+    switch (field) {
+        case kTurns:
+            return "coil-turns";
+        case kLength:
+            return "coil-length";
+        case kStatus:
+            return "coil-status";
+    }
+    return nullptr;
+}
+
+const char* FieldName(lumbrel::TankField field) {
+    using enum lumbrel::TankField;
+    switch (field) {
+        case kL:
+            return "tank-l";
+        case kC2:
+            return "tank-c2";
+    }
+    return nullptr;
 }
 
 void AppendPart(std::string_view part) {
@@ -73,27 +112,34 @@ void AppendPart(std::string_view part) {
 // each field's last write. The coil panel writes its three boxes on every pass, thousands of
 // times at worst: only the last write of each field is handed over, in the order of those
 // last writes.
-void SetAnswer(const lumbrel::PanelOutcome& outcome) {
+template <class Field, class Names>
+void SetAnswer(const lumbrel::PanelOutcome<Field>& outcome, const Names& names) {
     if (outcome.IsMessage()) {
         answer = "message";
         AppendPart(outcome.GetMessage().text);
         AppendPart(outcome.GetMessage().caption);
         return;
     }
-    const std::vector<lumbrel::FieldWrite>& writes = outcome.GetWrites();
-    std::vector<const lumbrel::FieldWrite*> last;
+    using Write = lumbrel::FieldWrite<Field>;
+    const std::vector<Write>& writes = outcome.GetWrites();
+    std::vector<const Write*> last;
     for (auto write = writes.rbegin(); write != writes.rend(); ++write) {
         bool seen = false;
-        for (const lumbrel::FieldWrite* kept : last) seen = seen || kept->controlId == write->controlId;
+        for (const Write* kept : last) seen = seen || kept->field == write->field;
         if (!seen) last.insert(last.begin(), &*write);
     }
     answer = "writes";
-    for (const lumbrel::FieldWrite* write : last) {
-        const char* name = FieldName(write->controlId);
+    for (const Write* write : last) {
+        const char* name = names(write->field);
         if (name == nullptr) continue;
         AppendPart(name);
         AppendPart(write->text);
     }
+}
+
+template <class Field>
+void SetAnswer(const lumbrel::PanelOutcome<Field>& outcome) {
+    SetAnswer(outcome, [](Field field) { return FieldName(field); });
 }
 
 std::string SlotText(std::size_t slot, int length, std::size_t readCount) {
@@ -121,18 +167,35 @@ LUMBREL_EXPORT int lumbrel_solve(int panel, int length0, int length1, int length
     const std::string b = SlotText(1, length1, count);
     const std::string c = SlotText(2, length2, count);
     switch (panel) {
-        case kResonance: SetAnswer(lumbrel::SolveResonance(a, b, c, pi)); break;
-        case kInductive: SetAnswer(lumbrel::SolveInductiveReactance(a, b, c, pi)); break;
-        case kCapacitive: SetAnswer(lumbrel::SolveCapacitiveReactance(a, b, c, pi)); break;
-        case kCoil: SetAnswer(lumbrel::SolveCoil(a, b, c)); break;
-        case kTank: SetAnswer(lumbrel::SolveTankCircuit(a, b, c, pi)); break;
-        default: answer = "writes"; break;
+        case kResonance:
+            SetAnswer(lumbrel::SolveResonance(a, b, c, pi));
+            break;
+        case kInductive:
+            SetAnswer(lumbrel::SolveInductiveReactance(a, b, c, pi), kInductiveNames);
+            break;
+        case kCapacitive:
+            SetAnswer(lumbrel::SolveCapacitiveReactance(a, b, c, pi), kCapacitiveNames);
+            break;
+        case kCoil:
+            SetAnswer(lumbrel::SolveCoil(a, b, c));
+            break;
+        case kTank:
+            SetAnswer(lumbrel::SolveTankCircuit(a, b, c, pi));
+            break;
+        default:
+            answer = "writes";
+            break;
     }
     return static_cast<int>(answer.size());
 }
 
 LUMBREL_EXPORT int lumbrel_wire_count() {
     return static_cast<int>(lumbrel::WireDiameters.size());
+}
+
+// The entry the list shows chosen when the page opens, as the window chooses it.
+LUMBREL_EXPORT int lumbrel_wire_default() {
+    return lumbrel::kDefaultWireIndex;
 }
 
 // The wire list's entry `index` as "<gauge text> \0 <diameter text>"; gives its length.
@@ -144,8 +207,4 @@ LUMBREL_EXPORT int lumbrel_wire_entry(int index) {
 
 LUMBREL_EXPORT const char* lumbrel_answer() {
     return answer.data();
-}
-
-LUMBREL_EXPORT int lumbrel_wire_default() {
-    return lumbrel::kDefaultWireIndex;
 }

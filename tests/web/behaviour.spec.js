@@ -158,6 +158,7 @@ test("F1 and the Help link open the help from res/help beside the calculator", a
   await expect(help).toHaveTitle("Lumbrel Help");
   await expect(help.getByRole("heading", { name: "Coil Calculator" })).toBeVisible();
   await expect(help.getByText("Xl:Too Many Blank Paramters")).toBeVisible();
+  await expect(help.getByText("calculates that field's panel", { exact: false })).toBeVisible();
   // The calculator keeps working meanwhile.
   const res = panel(page, "Resonant Frequency");
   await typeInto(res.getByRole("textbox", { name: "Inductance (uH)" }), "10");

@@ -12,7 +12,7 @@ set(res "${SOURCE_DIR}/res")
 file(REMOVE_RECURSE "${SITE_DIR}")
 file(MAKE_DIRECTORY "${SITE_DIR}")
 
-file(COPY "${web}/lumbrel.js" "${web}/lumbrel.css" "${web}/manifest.webmanifest"
+file(COPY "${web}/manifest.webmanifest"
           "${web}/help.css" "${web}/help.js" "${WASM}"
           "${res}/icons/lumbrel.svg" "${res}/icons/lumbrel-32.png" "${res}/icons/lumbrel-256.png"
      DESTINATION "${SITE_DIR}")
@@ -34,6 +34,17 @@ if(NOT about_count EQUAL 2)
 endif()
 list(GET about_lines 0 ABOUT_VERSION_LINE)
 list(GET about_lines 1 ABOUT_NOTICE_LINE)
+# The style and the script go into the page itself: a first visit then waits for two requests,
+# the page and the calculator, and not for four.
+file(READ "${web}/lumbrel.css" LUMBREL_CSS)
+file(READ "${web}/lumbrel.js" LUMBREL_JS)
+string(FIND "${LUMBREL_CSS}" "</style" css_end)
+string(FIND "${LUMBREL_JS}" "</script" js_end)
+if(NOT css_end EQUAL -1 OR NOT js_end EQUAL -1)
+  message(FATAL_ERROR "lumbrel.css or lumbrel.js holds a text that would end its element early")
+endif()
+string(STRIP "${LUMBREL_CSS}" LUMBREL_CSS)
+string(STRIP "${LUMBREL_JS}" LUMBREL_JS)
 configure_file("${web}/index.html.in" "${SITE_DIR}/index.html" @ONLY)
 
 # Help: the desktop's help page as it is, given a charset, a phone's viewport, a language, a

@@ -1,13 +1,14 @@
 // The page's panels: fields in, calc/ (compiled to WebAssembly) decides, fields or a message
 // out, as the window's handlers do. No framework: the page is five forms and three dialogs.
+// The build puts this module into index.html, so that the page needs no second request
+// before it can calculate.
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
-// Compiled once; an instance is made again only if one ever traps.
-const compiled = WebAssembly.compileStreaming
-  ? WebAssembly.compileStreaming(fetch("lumbrel.wasm"))
-  : fetch("lumbrel.wasm").then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b));
+// Compiled once, by the page's head as it loads; an instance is made again only if one ever
+// traps.
+const compiled = self.lumbrelModule ?? WebAssembly.compile(await (await fetch("lumbrel.wasm")).arrayBuffer());
 
 // calc/ needs nothing from outside. A standalone module still imports a note that its memory
 // grew, which needs no answer here (the views are made afresh on every call), and the exit of

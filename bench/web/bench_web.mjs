@@ -3,7 +3,8 @@
 //   - the time from navigation to the first possible calculation (the page has compiled its
 //     calculator and filled the wire list), in headless Chromium, on a first visit with empty
 //     caches and on a repeat visit served by the page's offline cache;
-//   - the desktop window's time from start to first paint, by bench_startup.
+//   - the desktop window's time from start to first paint, by bench_startup, run between the
+//     page's runs.
 // Prints medians and the ratios; targets: the page ready no later than the window, and the
 // whole site under 150 KB compressed.
 //
@@ -73,8 +74,18 @@ async function checkCalculates(page) {
   await page.waitForFunction(() => document.getElementById("res-f").value === "5.032921e+006");
 }
 
+// The desktop window's time to first paint, by bench_startup, one run at a time between the
+// page's runs, so that both meet the same load on a shared machine.
+function desktopFirstPaint() {
+  const output = execFileSync(startupBench, ["1"], { encoding: "utf8" });
+  const line = output.split("\n").find((text) => text.startsWith("lumbrel "));
+  if (!line) throw new Error(`bench_startup printed no lumbrel line:\n${output}`);
+  return Number(line.trim().split(/\s+/)[2]);
+}
+
 const cold = [];
 const warm = [];
+const desktop = [];
 {
   const context = await browser.newContext();
   const page = await context.newPage();
@@ -93,21 +104,17 @@ for (let run = 0; run < runs; ++run) {
   await page.goto(url);
   warm.push(await readyTime(page));
   await context.close();
+  desktop.push(desktopFirstPaint());
 }
 await browser.close();
 server.close();
 
-// ---- the desktop window, now, on the same machine
-const desktopOutput = execFileSync(startupBench, [String(runs)], { encoding: "utf8" });
-const lumbrelLine = desktopOutput.split("\n").find((line) => line.startsWith("lumbrel "));
-if (!lumbrelLine) throw new Error(`bench_startup printed no lumbrel line:\n${desktopOutput}`);
-const desktop = Number(lumbrelLine.trim().split(/\s+/)[2]);
-
 const compressed = total("brotli");
 console.log(`${"".padEnd(34)} ${"median (ms)".padStart(12)}   runs`);
-console.log(`${"page ready, first visit".padEnd(34)} ${cold.length ? median(cold).toFixed(1).padStart(12) : ""}   ${runs}`);
+console.log(`${"page ready, first visit".padEnd(34)} ${median(cold).toFixed(1).padStart(12)}   ${runs}`);
 console.log(`${"page ready, repeat visit".padEnd(34)} ${median(warm).toFixed(1).padStart(12)}   ${runs}`);
-console.log(`${"desktop window, first paint".padEnd(34)} ${desktop.toFixed(1).padStart(12)}   ${runs}`);
+console.log(`${"desktop window, first paint".padEnd(34)} ${median(desktop).toFixed(1).padStart(12)}   ${runs}`);
 console.log();
-console.log(`ratio page/desktop: first visit ${(median(cold) / desktop).toFixed(3)}, repeat visit ${(median(warm) / desktop).toFixed(3)} (target <= 1.0)`);
+const ratio = (times) => (median(times) / median(desktop)).toFixed(3);
+console.log(`ratio page/desktop: first visit ${ratio(cold)}, repeat visit ${ratio(warm)} (target <= 1.0)`);
 console.log(`site compressed: ${kib(compressed)} KiB brotli, ${kib(total("gzip"))} KiB gzip; ratio to 150 KB ${(compressed / 150000).toFixed(3)} (target < 1.0)`);

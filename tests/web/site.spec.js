@@ -72,6 +72,13 @@ for (const scheme of ["light", "dark"]) {
     await page.screenshot({ path: resolve(artifacts, `lumbrel-360x740-${scheme}.png`) });
     await page.screenshot({ path: resolve(artifacts, `lumbrel-360x740-${scheme}-full.png`), fullPage: true });
     expect(await axeViolations(page)).toEqual([]);
+    // A message fits the phone's screen too.
+    await panel(page, "Resonant Frequency").getByRole("button", { name: "Calc Res" }).click();
+    const message = page.getByRole("alertdialog", { name: "ERROR" });
+    const box = await message.boundingBox();
+    expect(box.x).toBeGreaterThanOrEqual(0);
+    expect(box.x + box.width).toBeLessThanOrEqual(360);
+    await page.screenshot({ path: resolve(artifacts, `lumbrel-360x740-${scheme}-message.png`) });
   });
 }
 

@@ -12,10 +12,13 @@ set(res "${SOURCE_DIR}/res")
 file(REMOVE_RECURSE "${SITE_DIR}")
 file(MAKE_DIRECTORY "${SITE_DIR}")
 
-file(COPY "${web}/manifest.webmanifest"
-          "${web}/help.css" "${web}/help.js" "${WASM}"
-          "${res}/icons/lumbrel.svg" "${res}/icons/lumbrel-32.png" "${res}/icons/lumbrel-256.png"
+# The desktop's application icon, a tile that reads on any ground, for the browser's tab and a
+# phone's home screen; the window's own icon 128 for the About box, as the window shows it.
+file(COPY "${web}/manifest.webmanifest" "${web}/help.css" "${web}/help.js" "${WASM}"
+          "${res}/icons/desktop/lumbrel.svg" "${res}/icons/desktop/lumbrel-32.png"
+          "${res}/icons/desktop/lumbrel-256.png"
      DESTINATION "${SITE_DIR}")
+file(COPY_FILE "${res}/icons/lumbrel-32.png" "${SITE_DIR}/window-icon.png")
 
 # About: the texts of the About box's template, the version line made as the window makes it.
 file(STRINGS "${res}/AboutDialog.cpp" about_items REGEX "^ *{Static, IDC_STATIC, \"")

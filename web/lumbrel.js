@@ -8,7 +8,9 @@ const decoder = new TextDecoder();
 
 // Compiled once, by the page's head as it loads; an instance is made again only if one ever
 // traps.
-const compiled = self.lumbrelModule ?? WebAssembly.compile(await (await fetch("lumbrel.wasm")).arrayBuffer());
+const compiled = self.lumbrelModule ?? (self.WebAssembly
+  ? fetch("lumbrel.wasm").then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b))
+  : Promise.reject(new Error("this browser has no WebAssembly")));
 
 // calc/ needs nothing from outside. A standalone module still imports a note that its memory
 // grew, which needs no answer here (the views are made afresh on every call), and the exit of

@@ -11,6 +11,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "BitCast.h"
+
 namespace lumbrel::detail {
 
 inline constexpr int kLeadingDigitCount = 18;
@@ -32,7 +34,7 @@ struct BinaryParts {
 };
 
 inline BinaryParts SplitDouble(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = BitCast<std::uint64_t>(value);
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
     std::uint64_t significand = bits & ((std::uint64_t{1} << 52) - 1);
     int exponent = -1074;

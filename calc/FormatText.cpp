@@ -3,9 +3,9 @@
 // printf: its digits, its rounding and its exponents all differ.
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 
+#include "BitCast.h"
 #include "DecimalDigits.h"
 #include "NumberText.h"
 
@@ -79,7 +79,7 @@ DigitString DigitsOf(std::uint64_t bits) {
         if (bits == kDefaultNanBits) return FixedDigits("1#IND");
         return FixedDigits((bits & kQuietBit) != 0 ? "1#QNAN" : "1#SNAN");
     }
-    return RoundToSignificantDigits(detail::ExactLeadingDigits(std::bit_cast<double>(magnitude)));
+    return RoundToSignificantDigits(detail::ExactLeadingDigits(BitCast<double>(magnitude)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -206,7 +206,7 @@ private:
 };
 
 void WriteDouble(double value, char conversion, int width, int precision, FieldText& out) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = BitCast<std::uint64_t>(value);
     const DigitString digits = DigitsOf(bits);
     ConversionText text;
     if ((bits & kSignBit) != 0 && (bits & ~kSignBit) != 0) text.Put('-');

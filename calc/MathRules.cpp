@@ -2,10 +2,10 @@
 // the bits rather than left to the processor: which NaN an invalid operation makes, and what a
 // conversion of an out-of-range double gives, differ between processors.
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
+#include "BitCast.h"
 #include "NumberText.h"
 
 namespace lumbrel {
@@ -18,7 +18,7 @@ constexpr std::uint64_t kDefaultNanBits = 0xFFF8'0000'0000'0000u;
 constexpr double kTwoToThe63 = 0x1p63;
 
 bool IsNan(double value) {
-    return (std::bit_cast<std::uint64_t>(value) & ~kSignBit) > kExponentBits;
+    return (BitCast<std::uint64_t>(value) & ~kSignBit) > kExponentBits;
 }
 
 }  // namespace
@@ -33,13 +33,13 @@ std::int32_t TruncateToInt(double value) {
 
 double SquareRoot(double value) {
     if (IsNan(value)) return value;
-    if (value < 0.0) return std::bit_cast<double>(kDefaultNanBits);
+    if (value < 0.0) return BitCast<double>(kDefaultNanBits);
     return std::sqrt(value);
 }
 
 double AbsoluteValue(double value) {
     if (IsNan(value)) return value;
-    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(value) & ~kSignBit);
+    return BitCast<double>(BitCast<std::uint64_t>(value) & ~kSignBit);
 }
 
 }  // namespace lumbrel

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Installs the Debian 12 packages that building, running and testing Lumbrel need.
+# Installs the Debian 12 packages that building, running and testing Lumbrel need, the web page
+# included.
 # Does nothing when they are all present; uses sudo when not run as root.
 set -eu
 
@@ -10,7 +11,12 @@ PACKAGES="
   xvfb xauth xdotool x11-utils imagemagick
   desktop-file-utils appstream dpkg-dev file
   dbus at-spi2-core python3-pyatspi
+  emscripten node-acorn binaryen chromium
 "
+# The web page's tests run under node and npm. A node that came from elsewhere is kept: the
+# Debian packages would only fight it.
+command -v node >/dev/null 2>&1 || PACKAGES="$PACKAGES nodejs"
+command -v npm >/dev/null 2>&1 || PACKAGES="$PACKAGES npm"
 
 missing=""
 for p in $PACKAGES; do

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds Lumbrel and runs every test: the normal build, the whole suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets for a bounded time.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets for a bounded time, and the
+# web page in a browser.
 # Artifacts (screenshots, fuzz corpora) land in artifacts/.
 set -eu
 cd "$(dirname "$0")/.."
@@ -39,5 +40,15 @@ for target in build/fuzz/tests/fuzz/fuzz_*; do
   "$target" -max_total_time="$FUZZ_SECONDS" -timeout=5 -rss_limit_mb=2048 \
     -artifact_prefix="artifacts/$name-" "artifacts/corpus/$name" "tests/fuzz/seeds"
 done
+
+echo "== web site and browser tests"
+# The page built by Debian's emscripten and driven in Debian's Chromium: npm brings only the
+# test runner and axe-core, at the versions of tests/web/package-lock.json, and no browser.
+sh scripts/build-web.sh
+(
+  cd tests/web
+  PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
+  LUMBREL_ARTIFACTS="$(pwd)/../../artifacts/web" npx playwright test
+)
 
 echo "== all tests passed"

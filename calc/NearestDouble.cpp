@@ -1,0 +1,123 @@
+// The fast ways to the nearest double. Nearly every field text is short enough for one exact
+// floating-point operation; nearly all the rest are decided by one or two 64 x 64-bit products
+// with a 128-bit approximation of the power of ten (the method of Eisel and Lemire). What those
+// cannot decide, a tie or a value too close to one, goes to the big integer.
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <limits>
+
+#include "BitCast.h"
+#include "NearestDouble.h"
+#include "PowersOfTen128.h"
+
+namespace lumbrel::detail {
+namespace {
+
+using Uint128 = unsigned __int128;
+
+constexpr std::uint64_t kInfinityBits = 0x7FF0'0000'0000'0000u;
+constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 52) - 1;
+
+// Exact integers up to 2^53 and exact powers of ten up to 10^22: one rounding, so correctly
+// rounded, for the short texts that fields nearly always hold.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::uint64_t kMaxExactInteger = std::uint64_t{1} << 53;
+
+std::uint64_t ParseInteger(std::string_view digits) {
+    std::uint64_t integer = 0;
+    for (const char c : digits) integer = integer * 10 + static_cast<unsigned>(c - '0');
+    return integer;
+}
+
+bool TryExactQuotient(std::string_view digits, std::int64_t power, double& value) {
+    if (digits.size() > 16 || power < -22 || power > 22) return false;
+    const std::uint64_t integer = ParseInteger(digits);
+    if (integer > kMaxExactInteger) return false;
+    const double exact = static_cast<double>(integer);
+    value = power < 0 ? exact / kExactPowersOfTen[-power] : exact * kExactPowersOfTen[power];
+    return true;
+}
+
+struct Attempt {
+    std::uint64_t bits;  // the answer when decided, else a start within a unit or two of it
+    bool decided;
+};
+
+// w x 10^q for w != 0 and q within the table. The product's top bits are the value's: the
+// table's power is short of the true one by under one unit of its low word, so the 128-bit
+// product is short by under w units, and the second product (with the low word) by under two.
+// The answer is decided unless that shortfall could carry into the 54 bits kept (53 and the
+// rounding bit), or the bits below those are all zero, which could be an exact tie.
+Attempt EiselLemire(std::uint64_t w, int q) {
+    const int leadingZeros = std::countl_zero(w);
+    w <<= leadingZeros;
+    const std::uint64_t* power = kPowersOfTen128[q - kMinPowerOfTen128];
+    const Uint128 first = Uint128{w} * power[0];
+    auto high = static_cast<std::uint64_t>(first >> 64);
+    auto low = static_cast<std::uint64_t>(first);
+    bool decided = true;
+    if ((high & 0x1FF) == 0x1FF && low + w < w) {
+        const Uint128 second = Uint128{w} * power[1];
+        const auto secondHigh = static_cast<std::uint64_t>(second >> 64);
+        const auto secondLow = static_cast<std::uint64_t>(second);
+        low += secondHigh;
+        if (low < secondHigh) ++high;
+        if ((high & 0x1FF) == 0x1FF && low == ~std::uint64_t{0} && secondLow + w < w) {
+            decided = false;
+        }
+    }
+    const int upperBit = static_cast<int>(high >> 63);
+    std::uint64_t significand = high >> (upperBit + 9);
+    // 217706 / 65536 is log2(10) closely enough for every q in the table.
+    int biasedExponent = ((217706 * q) >> 16) + 63 + upperBit - leadingZeros + 1023;
+    if (biasedExponent <= 0) {
+        // A subnormal rounds at a coarser bit than the 53rd: only a start for the big integer.
+        const int shift = 2 - biasedExponent;
+        return {shift < 64 ? significand >> shift : 0, false};
+    }
+    if (low == 0 && (high & 0x1FF) == 0 && (significand & 3) == 1) decided = false;
+    significand += significand & 1;
+    significand >>= 1;
+    if (significand >> 53 != 0) {
+        significand >>= 1;
+        ++biasedExponent;
+    }
+    if (biasedExponent >= 0x7FF) return {kInfinityBits, decided};
+    return {static_cast<std::uint64_t>(biasedExponent) << 52 | (significand & kFractionMask),
+            decided};
+}
+
+}  // namespace
+
+double NearestDouble(std::string_view digits, std::int64_t power) {
+    // The value lies in [10^(magnitude-1), 10^magnitude).
+    const std::int64_t magnitude = power + static_cast<std::int64_t>(digits.size());
+    if (magnitude > 310) return std::numeric_limits<double>::infinity();
+    if (magnitude < -324) return 0.0;  // below half the smallest subnormal, 4.9e-324
+    double value;
+    if (TryExactQuotient(digits, power, value)) return value;
+
+    // The first 19 digits fit 64 bits. Any nonzero digit after them puts the value strictly
+    // between w and w + 1 (times the power): when both ends round to the same double, so does
+    // every value between them.
+    const std::size_t taken = std::min<std::size_t>(digits.size(), 19);
+    const std::uint64_t w = ParseInteger(digits.substr(0, taken));
+    const bool truncated = digits.find_first_not_of('0', taken) != std::string_view::npos;
+    const std::int64_t q = power + static_cast<std::int64_t>(digits.size() - taken);
+    if (q > kMaxPowerOfTen128) return std::numeric_limits<double>::infinity();
+    if (q < kMinPowerOfTen128) return 0.0;
+
+    const Attempt below = EiselLemire(w, static_cast<int>(q));
+    if (below.decided) {
+        if (!truncated) return BitCast<double>(below.bits);
+        const Attempt above = EiselLemire(w + 1, static_cast<int>(q));
+        if (above.decided && above.bits == below.bits) return BitCast<double>(below.bits);
+    }
+    return NearestDoubleByBigInteger(digits, power, below.bits);
+}
+
+}  // namespace lumbrel::detail

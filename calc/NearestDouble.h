@@ -1,0 +1,26 @@
+#pragma once
+// A decimal number to the nearest double, ties to even: what ReadNumber does once it has
+// scanned a text. Private to calc/ and its tests.
+//
+// Written here rather than taken from the C or C++ library: strtod follows the locale's decimal
+// point (the window sets the user's locale), and the WebAssembly toolchain's library has no
+// std::from_chars for doubles. Every build must read every text the same way.
+
+#include <cstdint>
+#include <string_view>
+
+namespace lumbrel::detail {
+
+// `digits` are '0' to '9', at most 801 of them, the first not '0'; the value is
+// digits x 10^power. Values beyond the largest double give infinity, those below half the
+// smallest subnormal give zero.
+double NearestDouble(std::string_view digits, std::int64_t power);
+
+// The exact way alone: compares the value with the midpoints beside a double near it
+// (`startBits`, a positive double's bits, at most a few units off) on big integers and steps
+// to the nearest. Slow; the fast paths leave it the cases they cannot decide, and the tests
+// check it on its own.
+double NearestDoubleByBigInteger(std::string_view digits, std::int64_t power,
+                                 std::uint64_t startBits);
+
+}  // namespace lumbrel::detail

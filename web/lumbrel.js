@@ -1,0 +1,190 @@
+// The page's panels: fields in, calc/ (compiled to WebAssembly) decides, fields or a message
+// out, as the window's handlers do. No framework: the page is five forms and three dialogs.
+// The build puts this module into index.html, so that the page needs no second request
+// before it can calculate.
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+// Compiled once, by the page's head as it loads; an instance is made again only if one ever
+// traps.
+const compiled = self.lumbrelModule ?? (self.WebAssembly
+  ? fetch("lumbrel.wasm").then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b))
+  : Promise.reject(new Error("this browser has no WebAssembly")));
+
+// calc/ needs nothing from outside. A standalone module still imports a note that its memory
+// grew, which needs no answer here (the views are made afresh on every call), and the exit of
+// an abort, which must stop the call: any other import is answered the same way.
+function importsFor(module) {
+  const imports = {};
+  for (const { module: from, name, kind } of WebAssembly.Module.imports(module)) {
+    if (kind !== "function") continue;
+    imports[from] ??= {};
+    imports[from][name] = name === "emscripten_notify_memory_growth"
+      ? () => {}
+      : () => { throw new Error(`lumbrel.wasm called ${from}.${name}`); };
+  }
+  return imports;
+}
+
+async function instantiate() {
+  const module = await compiled;
+  const instance = await WebAssembly.instantiate(module, importsFor(module));
+  instance.exports._initialize?.();
+  return instance.exports;
+}
+
+let core = instantiate();
+
+function answerParts(exports, length) {
+  const bytes = new Uint8Array(exports.memory.buffer, exports.lumbrel_answer(), length);
+  return decoder.decode(bytes).split("\0");
+}
+
+// A field's text as the window would read it: the start of it, in UTF-8, into a slot; the
+// core cuts it to the read limit character by character and stops at a NUL. 1024 UTF-16
+// units always hold more than the 255 characters a field is read by, so a pasted megabyte
+// costs no more than a short text.
+function putField(exports, slot, text) {
+  const size = exports.lumbrel_slot_bytes();
+  const target = new Uint8Array(exports.memory.buffer, exports.lumbrel_slot(slot), size);
+  return encoder.encodeInto(text.slice(0, 1024), target).written;
+}
+
+export async function solve(panel, texts) {
+  const exports = await core;
+  try {
+    const lengths = texts.map((text, slot) => putField(exports, slot, text));
+    const [kind, ...rest] = answerParts(exports, exports.lumbrel_solve(panel, ...lengths));
+    if (kind === "message") return { message: { text: rest[0], caption: rest[1] } };
+    const writes = [];
+    for (let i = 0; i + 1 < rest.length; i += 2) writes.push({ field: rest[i], text: rest[i + 1] });
+    return { writes };
+  } catch (error) {
+    core = instantiate();
+    throw error;
+  }
+}
+
+export async function wireEntries() {
+  const exports = await core;
+  const entries = [];
+  for (let i = 0; i < exports.lumbrel_wire_count(); ++i) {
+    const [gauge, diameter] = answerParts(exports, exports.lumbrel_wire_entry(i));
+    entries.push({ gauge, diameter });
+  }
+  return { entries, chosen: exports.lumbrel_wire_default() };
+}
+
+// ---- the page -------------------------------------------------------------------------------
+
+const byId = (id) => document.getElementById(id);
+
+function setField(id, text) {
+  const element = byId(id);
+  if (!element) return;
+  if (element instanceof HTMLInputElement) {
+    element.value = text;
+    // As in the window, a written text is seen from its start.
+    element.scrollLeft = 0;
+  } else {
+    element.textContent = text;
+  }
+}
+
+function fieldName(id) {
+  const element = byId(id);
+  const label = element?.labels?.[0]?.textContent ?? element?.getAttribute("aria-label") ?? id;
+  return label.replace(/\s+/g, " ").trim();
+}
+
+// One live region speaks for every panel: an input's new value is not announced by itself.
+function announce(writes) {
+  const region = byId("announce");
+  region.textContent = "";
+  const text = writes.map(({ field, text }) => `${fieldName(field)}: ${text.replace(/\s+/g, " ")}`);
+  requestAnimationFrame(() => { region.textContent = text.join(". "); });
+}
+
+function showMessage({ text, caption }) {
+  const dialog = byId("message");
+  byId("message-caption").textContent = caption;
+  byId("message-text").textContent = text;
+  openDialog(dialog);
+}
+
+// A dialog gives the focus back to what had it, as a message box does.
+function openDialog(dialog) {
+  const before = document.activeElement;
+  dialog.addEventListener("close", () => before?.focus?.(), { once: true });
+  dialog.showModal();
+}
+
+async function calculate(form) {
+  const reads = form.dataset.reads.split(" ");
+  const texts = reads.map((id) => byId(id).value);
+  let outcome;
+  try {
+    outcome = await solve(Number(form.dataset.panel), texts);
+  } catch (error) {
+    console.error(error);
+    return;
+  }
+  if (outcome.message) {
+    showMessage(outcome.message);
+    return;
+  }
+  for (const { field, text } of outcome.writes) setField(field, text);
+  announce(outcome.writes);
+}
+
+function wirePanels() {
+  for (const form of document.querySelectorAll("form.panel")) {
+    // Enter in a field submits its form: it calculates that panel.
+    form.addEventListener("submit", (event) => {
+      event.preventDefault();
+      calculate(form);
+    });
+  }
+  for (const button of document.querySelectorAll("button[data-clears]")) {
+    button.addEventListener("click", () => setField(button.dataset.clears, ""));
+  }
+  byId("about-open").addEventListener("click", () => openDialog(byId("about")));
+  document.addEventListener("keydown", (event) => {
+    if (event.key !== "F1" || event.altKey || event.ctrlKey || event.metaKey) return;
+    event.preventDefault();
+    window.open("help.html", "lumbrel-help")?.focus();
+  });
+}
+
+async function fillWireList() {
+  const select = byId("wire-gauge");
+  const { entries, chosen } = await wireEntries();
+  select.replaceChildren(...entries.map(({ gauge }, index) => new Option(gauge, String(index))));
+  const show = () => {
+    const entry = entries[select.selectedIndex];
+    // With nothing chosen the field keeps its text, as the window's does.
+    if (entry) setField("wire-dia", entry.diameter);
+  };
+  select.selectedIndex = chosen;
+  show();
+  select.addEventListener("change", show);
+}
+
+async function start() {
+  wirePanels();
+  try {
+    await fillWireList();
+  } catch (error) {
+    console.error(error);
+    byId("load-failed").hidden = false;
+    return;
+  }
+  performance.mark("lumbrel-ready");
+  document.documentElement.dataset.ready = "";
+  if ("serviceWorker" in navigator) {
+    navigator.serviceWorker.register("sw.js").catch((error) => console.warn(error));
+  }
+}
+
+if (typeof document !== "undefined") start();

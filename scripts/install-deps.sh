@@ -9,7 +9,7 @@ PACKAGES="
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev libgl-dev libxkbcommon-dev fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool x11-utils imagemagick
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian man-db librsvg2-bin python3
   dbus at-spi2-core python3-pyatspi
   emscripten node-acorn binaryen chromium
 "

@@ -50,16 +50,19 @@ Need ButtonNeed(const DialogItemTemplate& item, const QFont& font) {
     if ((item.style & kButtonTypeMask) == kBsGroupBox)
         return {qreal(GroupFrame::WidthForTitle(font, text)), 0};
     if (text.isEmpty()) return {};
+    // The style's margins are fixed pixels: measure them on a button of any size.
+    const QSize probe(1000, 1000);
     QStyleOptionButton option;
     option.fontMetrics = QFontMetrics(font);
-    option.rect = QRect(0, 0, 1000, 1000);
+    option.rect = QRect(QPoint(0, 0), probe);
     option.text = text;
     if ((item.style & kButtonTypeMask) == kBsDefPushButton)
         option.features = QStyleOptionButton::DefaultButton;
     const QRect contents =
         QApplication::style()->subElementRect(QStyle::SE_PushButtonContents, &option, nullptr);
-    return {std::ceil(QFontMetricsF(font).horizontalAdvance(text)) + 1000 - contents.width(),
-            qreal(QFontMetrics(font).height() + 1000 - contents.height())};
+    return {
+        std::ceil(QFontMetricsF(font).horizontalAdvance(text)) + probe.width() - contents.width(),
+        qreal(QFontMetrics(font).height() + probe.height() - contents.height())};
 }
 
 Need NeedOf(const DialogItemTemplate& item, const QFont& font) {

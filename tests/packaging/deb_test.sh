@@ -22,7 +22,9 @@ expected="./usr/bin/lumbrel
 ./usr/share/applications/$app_id.desktop
 ./usr/share/metainfo/$app_id.metainfo.xml
 ./usr/share/icons/hicolor/scalable/apps/$app_id.svg
-./usr/share/doc/lumbrel/copyright"
+./usr/share/doc/lumbrel/copyright
+./usr/share/doc/lumbrel/changelog.gz
+./usr/share/man/man1/lumbrel.1.gz"
 for size in $ICON_SIZES; do
   expected="$expected
 ./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
@@ -44,10 +46,18 @@ depends=$(field Depends)
 for library in libc6 libqt6widgets6; do
   echo "$depends" | grep -q "\b$library\b" || fail "Depends lacks $library: '$depends'"
 done
+# The window is laid out in Liberation Sans; nothing in the binary tells dpkg-shlibdeps so.
+echo "$depends" | grep -q "\bfonts-liberation2\b" || fail "Depends lacks fonts-liberation2: '$depends'"
 
 # Unpacked, the program must find everything it needs through the dependencies alone.
 dpkg-deb -x "$deb" "$out/root"
 program="$out/root/usr/bin/lumbrel"
+changelog_version=$(zcat "$out/root/usr/share/doc/lumbrel/changelog.gz" | dpkg-parsechangelog -l - -S Version) ||
+  fail "the changelog cannot be read"
+[ "$changelog_version" = "$version" ] ||
+  fail "the changelog's latest entry is $changelog_version, the package $version"
+man -l "$out/root/usr/share/man/man1/lumbrel.1.gz" 2>/dev/null | grep -q "calculator for radio work" ||
+  fail "the manual page does not name the program"
 file "$program" | grep -q ", stripped" || fail "the packaged program is not stripped"
 started=$(LUMBREL_STARTUP_PROBE=1 QT_QPA_PLATFORM=offscreen timeout 60 "$program" 2>"$out/stderr") ||
   { cat "$out/stderr"; fail "the packaged program did not start"; }

@@ -64,19 +64,21 @@ run_once() {
 
     # The About box from the window menu (its last item), for its icon at this scale.
     if [ -n "$about_shot" ]; then
+        about_title='^About Lumbrel$'
         xdotool key alt+space
         sleep 1
         xdotool key Up Return
-        about="$(timeout 10 xdotool search --sync --onlyvisible --name '^About Lumbrel$' | head -n 1)" ||
-            fail "the window menu opened no About box at scale $scale"
+        about="$(timeout 10 xdotool search --sync --onlyvisible --name "$about_title" |
+            head -n 1)" || fail "the window menu opened no About box at scale $scale"
         sleep 1
         import -window "$about" "$about_shot"
         xdotool key Return
         for _ in $(seq 50); do
-            xdotool search --onlyvisible --name '^About Lumbrel$' >/dev/null || break
+            xdotool search --onlyvisible --name "$about_title" >/dev/null || break
             sleep 0.1
         done
-        xdotool search --onlyvisible --name '^About Lumbrel$' >/dev/null && fail "OK left the About box open"
+        xdotool search --onlyvisible --name "$about_title" >/dev/null &&
+            fail "OK left the About box open"
         timeout 10 xdotool windowfocus --sync "$window" || fail "the window took no focus back"
     fi
 

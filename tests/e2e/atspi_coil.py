@@ -187,8 +187,9 @@ def main():
                 fail(f"a {node.getRoleName()} without a name, inside {node.parent.name!r} "
                      f"({node.parent.getRoleName()}), described {node.description!r}")
 
-        xid = subprocess.run(["xdotool", "search", "--sync", "--name", "^Lumbrel$"],
-                             check=True, capture_output=True, text=True, timeout=10)
+        xid = subprocess.run(
+            ["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Lumbrel$"],
+            check=True, capture_output=True, text=True, timeout=10)
         window_id = xid.stdout.split()[0]
         subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True, timeout=10)
         subprocess.run(["xdotool", "key", "F1"], check=True, timeout=10)

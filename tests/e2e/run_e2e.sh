@@ -38,7 +38,7 @@ run_once() {
     QT_SCALE_FACTOR="$scale" "$program" >"$work/app.log" 2>&1 &
     app_pid=$!
 
-    window="$(timeout 30 xdotool search --sync --name '^Lumbrel$' | head -n 1)" ||
+    window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Lumbrel$' | head -n 1)" ||
         fail "no Lumbrel window at scale $scale"
     timeout 10 xdotool windowfocus --sync "$window" || fail "the window took no focus at scale $scale"
     eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -64,19 +64,21 @@ run_once() {
 
     # The About box from the window menu (its last item), for its icon at this scale.
     if [ -n "$about_shot" ]; then
+        about_title='^About Lumbrel$'
         xdotool key alt+space
         sleep 1
         xdotool key Up Return
-        about="$(timeout 10 xdotool search --sync --name '^About Lumbrel$' | head -n 1)" ||
-            fail "the window menu opened no About box at scale $scale"
+        about="$(timeout 10 xdotool search --sync --onlyvisible --name "$about_title" |
+            head -n 1)" || fail "the window menu opened no About box at scale $scale"
         sleep 1
         import -window "$about" "$about_shot"
         xdotool key Return
         for _ in $(seq 50); do
-            xdotool search --name '^About Lumbrel$' >/dev/null || break
+            xdotool search --onlyvisible --name "$about_title" >/dev/null || break
             sleep 0.1
         done
-        xdotool search --name '^About Lumbrel$' >/dev/null && fail "OK left the About box open"
+        xdotool search --onlyvisible --name "$about_title" >/dev/null &&
+            fail "OK left the About box open"
         timeout 10 xdotool windowfocus --sync "$window" || fail "the window took no focus back"
     fi
 

@@ -279,10 +279,11 @@ void DialogTest::destroyingAModalDialogEndsItsLoop() {
     dialog.destroyOnPress = true;
     dialog.endBeforeDestroy = endBeforeDestroy;
     // RunModal's own guard goes through the window, which is gone: should the loop outlive
-    // it, this ends every running loop so that the test fails instead of hanging.
+    // it, nothing could end it, so the test stops the run instead of hanging.
     QTimer rescue;
     rescue.setSingleShot(true);
-    QObject::connect(&rescue, &QTimer::timeout, [] { QCoreApplication::exit(-98); });
+    QObject::connect(&rescue, &QTimer::timeout,
+                     [] { qFatal("DoModal kept looping after its window was destroyed"); });
     rescue.start(5000);
     QPointer<QWidget> window;
     const INT_PTR result = RunModal(dialog, [&](QWidget* modal) {

@@ -2,6 +2,7 @@
 // calculator, modeless and one at a time, that leaves the calculator as it was when it closes;
 // and the tooltips that say each input field's unit.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
@@ -121,6 +122,11 @@ private slots:
             QCOMPARE(opened.size(), 1);
             QWidget* help = opened.front();
             QCOMPARE(help->windowTitle(), QString("Lumbrel Help"));
+            // Announced as a window with its title, as a screen reader says what F1 opened.
+            QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(help);
+            QVERIFY(heard != nullptr);
+            QCOMPARE(heard->role(), QAccessible::Window);
+            QCOMPARE(heard->text(QAccessible::Name), QString("Lumbrel Help"));
             QVERIFY(!help->isModal());
             QVERIFY(BrowserOf(help)->isReadOnly());
             QTRY_COMPARE(QApplication::activeWindow(), help);

@@ -29,8 +29,7 @@ ParsedArguments Fail(std::string error) {
 }
 
 // A FIELD=TEXT argument, or for the wire panel a size alone, into its place in `request`.
-std::string TakeField(std::string_view arg, Request& request,
-                      std::array<bool, kMaxInputs>& given) {
+std::string TakeField(std::string_view arg, Request& request, std::array<bool, kMaxInputs>& given) {
     const Panel& panel = *request.panel;
     const std::size_t equals = arg.find('=');
     std::string_view name;
@@ -108,7 +107,8 @@ ParsedArguments ParseArguments(std::span<const char* const> args) {
 
     if (request.panel == nullptr) return Fail("no panel named (panels: " + PanelList() + ")");
     if (batch) {
-        if (fieldCount != 0) return Fail("--batch takes its fields from the CSV header, not FIELD=TEXT");
+        if (fieldCount != 0)
+            return Fail("--batch takes its fields from the CSV header, not FIELD=TEXT");
         request.action = Request::Action::kBatch;
     } else if (request.panel->isList && fieldCount == 0) {
         request.action = Request::Action::kList;

@@ -12,7 +12,8 @@ Leave out the field to solve; results print as the window shows them.
   lumbrel-calc xc C=100 F=1000000          X=1.592e+003
   lumbrel-calc coil L=10 D=1 S=0.1         turns, length, pass and last correction
   lumbrel-calc tank Low=530000 High=1700000 C1=365
-  lumbrel-calc wire 22                     Dia=0.0281 (no size: the whole list)
+  lumbrel-calc wire 22                     Dia=0.0281
+  lumbrel-calc wire                        the whole list of sizes
   lumbrel-calc coil --batch < coils.csv    a CSV row in, a CSV row out
 
 Usage: lumbrel-calc [--json] PANEL [FIELD=TEXT]...

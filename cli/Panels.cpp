@@ -29,16 +29,13 @@ constexpr std::array kResonanceFields{kInductance, kCapacitance, kFrequency};
 constexpr std::array kInductiveFields{kInductance, kFrequency, kReactance};
 constexpr std::array kCapacitiveFields{kCapacitance, kFrequency, kReactance};
 constexpr std::array kCoilFields{
-    Field{"L", "Inductance", "uH", true, false},
-    Field{"D", "Diameter", "inches", true, false},
-    Field{"S", "Spacing", "inches", true, false},
-    Field{"Turns", "", "", false, true},
-    Field{"Len", "Length", "inches", false, true},
-    Field{"Status", "", "", false, true},
+    Field{"L", "Inductance", "uH", true, false},   Field{"D", "Diameter", "inches", true, false},
+    Field{"S", "Spacing", "inches", true, false},  Field{"Turns", "", "", false, true},
+    Field{"Len", "Length", "inches", false, true}, Field{"Status", "", "", false, true},
 };
 constexpr std::array kTankFields{
-    Field{"Low", "LowFreq", "Hz", true, false},   Field{"High", "HighFreq", "Hz", true, false},
-    Field{"C1", "", "pF", true, false},           Field{"L", "Inductance", "uH", false, false},
+    Field{"Low", "LowFreq", "Hz", true, false}, Field{"High", "HighFreq", "Hz", true, false},
+    Field{"C1", "", "pF", true, false},         Field{"L", "Inductance", "uH", false, false},
     Field{"C2", "", "pF", false, false},
 };
 constexpr std::array kWireFields{
@@ -82,38 +79,49 @@ int IndexOf(int controlId, std::initializer_list<int> ids) {
 
 void PressResonance(const Inputs& in, Answer& answer) {
     // The handler reads C, L, F; the fields stand L, C, F.
-    Take(SolveResonance(in[1], in[0], in[2], kPi),
-         [](const FieldWrite& w) { return IndexOf(w.controlId, {IDC_RES_L, IDC_RES_C, IDC_RES_F}); },
-         answer);
+    Take(
+        SolveResonance(in[1], in[0], in[2], kPi),
+        [](const FieldWrite& w) {
+            return IndexOf(w.controlId, {IDC_RES_L, IDC_RES_C, IDC_RES_F});
+        },
+        answer);
 }
 
 void PressInductive(const Inputs& in, Answer& answer) {
-    Take(SolveInductiveReactance(in[2], in[0], in[1], kPi),
-         [](const FieldWrite& w) { return IndexOf(w.controlId, {IDC_XL_L, IDC_XL_F, IDC_XL_X}); },
-         answer);
+    Take(
+        SolveInductiveReactance(in[2], in[0], in[1], kPi),
+        [](const FieldWrite& w) {
+            return IndexOf(w.controlId, {IDC_XL_L, IDC_XL_F, IDC_XL_X});
+        },
+        answer);
 }
 
 void PressCapacitive(const Inputs& in, Answer& answer) {
-    Take(SolveCapacitiveReactance(in[2], in[0], in[1], kPi),
-         [](const FieldWrite& w) { return IndexOf(w.controlId, {IDC_XC_C, IDC_XC_F, IDC_XC_X}); },
-         answer);
+    Take(
+        SolveCapacitiveReactance(in[2], in[0], in[1], kPi),
+        [](const FieldWrite& w) {
+            return IndexOf(w.controlId, {IDC_XC_C, IDC_XC_F, IDC_XC_X});
+        },
+        answer);
 }
 
 void PressCoil(const Inputs& in, Answer& answer) {
-    Take(SolveCoil(in[0], in[1], in[2]),
-         [](const FieldWrite& w) {
-             return IndexOf(w.controlId,
-                            {-1, -1, -1, IDC_COIL_TURNS, IDC_COIL_LENGTH, IDC_COIL_STATUS});
-         },
-         answer);
+    Take(
+        SolveCoil(in[0], in[1], in[2]),
+        [](const FieldWrite& w) {
+            return IndexOf(w.controlId,
+                           {-1, -1, -1, IDC_COIL_TURNS, IDC_COIL_LENGTH, IDC_COIL_STATUS});
+        },
+        answer);
 }
 
 void PressTank(const Inputs& in, Answer& answer) {
-    Take(SolveTankCircuit(in[0], in[1], in[2], kPi),
-         [](const FieldWrite& w) {
-             return IndexOf(w.controlId, {-1, -1, -1, IDC_TANK_L, IDC_TANK_C2});
-         },
-         answer);
+    Take(
+        SolveTankCircuit(in[0], in[1], in[2], kPi),
+        [](const FieldWrite& w) {
+            return IndexOf(w.controlId, {-1, -1, -1, IDC_TANK_L, IDC_TANK_C2});
+        },
+        answer);
 }
 
 // The list offers its entries by their texts ("#22 AWG"); a size is one of those texts, or
@@ -139,9 +147,12 @@ std::string WireEntry(std::size_t index) {
 }
 
 constexpr std::array kPanels{
-    Panel{"res", "Resonant Frequency", kResonanceFields, kReadLimit, false, PressResonance, nullptr},
-    Panel{"xl", "Inductive Reactance", kInductiveFields, kReadLimit, false, PressInductive, nullptr},
-    Panel{"xc", "Capacitive Reactance", kCapacitiveFields, kReadLimit, false, PressCapacitive, nullptr},
+    Panel{"res", "Resonant Frequency", kResonanceFields, kReadLimit, false, PressResonance,
+          nullptr},
+    Panel{"xl", "Inductive Reactance", kInductiveFields, kReadLimit, false, PressInductive,
+          nullptr},
+    Panel{"xc", "Capacitive Reactance", kCapacitiveFields, kReadLimit, false, PressCapacitive,
+          nullptr},
     Panel{"coil", "Coil Calculator", kCoilFields, kReadLimit, false, PressCoil, nullptr},
     Panel{"tank", "Tank circuit", kTankFields, kTankReadLimit, false, PressTank, nullptr},
     Panel{"wire", "Wire Size", kWireFields, kReadLimit, true, PressWire, WireEntry},
@@ -150,7 +161,9 @@ constexpr std::array kPanels{
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        auto lower = [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        };
         if (lower(a[i]) != lower(b[i])) return false;
     }
     return true;

@@ -183,9 +183,8 @@ int RunBatch(const Request& request, CsvReader& in, Sink& out, Sink& err) {
         if (record.unclosedQuote) {
             rowError = "line " + std::to_string(record.line) + ": a quoted cell is not closed";
         } else if (record.count != columns) {
-            rowError = "line " + std::to_string(record.line) + ": " +
-                       std::to_string(record.count) + " cells where the header has " +
-                       std::to_string(columns);
+            rowError = "line " + std::to_string(record.line) + ": " + std::to_string(record.count) +
+                       " cells where the header has " + std::to_string(columns);
         }
         if (!rowError.empty()) {
             ++badRows;
@@ -199,9 +198,9 @@ int RunBatch(const Request& request, CsvReader& in, Sink& out, Sink& err) {
             if (answer.kind == Answer::Kind::kMessage) ++messages;
             if (answer.kind == Answer::Kind::kRejected) ++badRows;
         }
-        const std::string_view error = !rowError.empty()                        ? rowError
+        const std::string_view error = !rowError.empty()                      ? rowError
                                        : answer.kind != Answer::Kind::kSolved ? answer.message
-                                                                                : std::string_view();
+                                                                              : std::string_view();
         if (request.json) {
             PutJsonObject(panel, answer, error, out);
         } else {

@@ -67,7 +67,15 @@ bool Sink::Flush() {
 }
 
 void Sink::PutCsvCell(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    // One pass over the cell; find_first_of would search the text once per special character.
+    bool plain = true;
+    for (char c : text) {
+        if (c == ',' || c == '"' || c == '\r' || c == '\n') {
+            plain = false;
+            break;
+        }
+    }
+    if (plain) {
         Put(text);
         return;
     }

@@ -60,6 +60,7 @@ ChildResult RunChild(const std::vector<std::string>& argv, const ChildInput& inp
     }
     const std::string outPath = input.outPath.empty() ? scratch.File("stdout") : input.outPath;
     const std::string errPath = scratch.File("stderr");
+    const std::string peakPath = scratch.File("peak");
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -68,8 +69,10 @@ ChildResult RunChild(const std::vector<std::string>& argv, const ChildInput& inp
                                      0600);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
+    std::vector<std::string> command{LUMBREL_PEAK_MEMORY_PROGRAM, peakPath};
+    command.insert(command.end(), argv.begin(), argv.end());
     std::vector<char*> args;
-    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    for (const std::string& arg : command) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
 
     const auto start = std::chrono::steady_clock::now();
@@ -90,7 +93,9 @@ ChildResult RunChild(const std::vector<std::string>& argv, const ChildInput& inp
     result.status = result.exited ? WEXITSTATUS(wstatus) : WTERMSIG(wstatus);
     if (input.outPath.empty()) result.out = ReadWhole(outPath);
     result.err = ReadWhole(errPath);
-    result.peakKiB = usage.ru_maxrss;
+    // The go-between's figure: the child's own, where wait4's would start at this process's.
+    std::ifstream peak(peakPath);
+    if (!(peak >> result.peakKiB)) result.peakKiB = -1;
     result.seconds = std::chrono::duration<double>(end - start).count();
     result.cpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
     return result;

@@ -13,7 +13,7 @@ struct ChildResult {
     int status = -1;      // the exit status, or the signal's number
     std::string out;      // empty when standard output went to a file
     std::string err;
-    long peakKiB = 0;       // peak resident memory (ru_maxrss)
+    long peakKiB = -1;      // peak resident memory (its ru_maxrss); -1 when unknown
     double seconds = 0;     // wall clock, from start to end
     double cpuSeconds = 0;  // user and system time
 };

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "ExitStatus.h"
+#include "NumberText.h"
 #include "PanelOutcome.h"
 #include "Solvers.h"
 #include "WireGauge.h"
-#include "resource.h"
 
 namespace lumbrel::cli {
 
@@ -43,85 +43,112 @@ constexpr std::array kWireFields{
     Field{"Dia", "Diameter", "inches", false, false},
 };
 
-int StatusOf(const PanelMessage& message) {
-    (void)message;
-    return kExitTooManyBlankFields;  // placeholder until the outcome names its message
+// The panels that solve for their one blank field have two messages: one when no field is
+// blank, one when more than one is. Which of the two it was follows from the texts themselves,
+// so the status does not hang on the wording of the message.
+int BlankFieldStatus(const Inputs& cut) {
+    for (std::string_view text : cut) {
+        if (IsBlankText(text)) return kExitTooManyBlankFields;
+    }
+    return kExitNothingToCalculate;
 }
 
 // Carries a solve's outcome into the answer as the window's handler carries it onto the
 // panel: a message, or the writes in order, so that a field written twice keeps the last text.
-template <class FieldOf>
-void Take(const PanelOutcome& outcome, FieldOf fieldOf, Answer& answer) {
+// `fieldOf` gives the place of a written field in the panel's order, or -1 for a field that
+// the window shows outside this panel.
+template <class Field, class FieldOf>
+void Take(const PanelOutcome<Field>& outcome, FieldOf fieldOf, int messageStatus, Answer& answer) {
     if (outcome.IsMessage()) {
         answer.kind = Answer::Kind::kMessage;
         answer.message = outcome.GetMessage().text;
-        answer.status = StatusOf(outcome.GetMessage());
+        answer.status = messageStatus;
         return;
     }
-    for (const FieldWrite& write : outcome.GetWrites()) {
-        const int field = fieldOf(write);
-        // A write into another panel's field (the pi that the frequency solve puts into the
-        // coil's status box) has no place on this panel's command line.
+    for (const FieldWrite<Field>& write : outcome.GetWrites()) {
+        const int field = fieldOf(write.field);
         if (field < 0) continue;
         answer.texts[static_cast<std::size_t>(field)] = write.text;
         answer.written[static_cast<std::size_t>(field)] = true;
     }
 }
 
-int IndexOf(int controlId, std::initializer_list<int> ids) {
-    int index = 0;
-    for (int id : ids) {
-        if (id == controlId) return index;
-        ++index;
+// The places of L, C and F on the panel, which shows them in that order.
+int ResonancePlace(ResonanceField field) {
+    switch (field) {
+        case ResonanceField::kL:
+            return 0;
+        case ResonanceField::kC:
+            return 1;
+        case ResonanceField::kF:
+            return 2;
+        case ResonanceField::kPi:
+            // The window shows this pi in the coil panel's status box, a quirk of its layout;
+            // it is no result of this panel, so the command line leaves it out.
+            return -1;
     }
     return -1;
 }
 
+// Component, frequency, reactance: the order both reactance panels show.
+int ReactancePlace(ReactanceField field) {
+    switch (field) {
+        case ReactanceField::kComponent:
+            return 0;
+        case ReactanceField::kFrequency:
+            return 1;
+        case ReactanceField::kReactance:
+            return 2;
+    }
+    return -1;
+}
+
+// After the three typed fields.
+int CoilPlace(CoilField field) {
+    switch (field) {
+        case CoilField::kTurns:
+            return 3;
+        case CoilField::kLength:
+            return 4;
+        case CoilField::kStatus:
+            return 5;
+    }
+    return -1;
+}
+
+int TankPlace(TankField field) {
+    switch (field) {
+        case TankField::kL:
+            return 3;
+        case TankField::kC2:
+            return 4;
+    }
+    return -1;
+}
+
+// Each handler reads its fields in its own order, which is not always the order shown.
 void PressResonance(const Inputs& in, Answer& answer) {
-    // The handler reads C, L, F; the fields stand L, C, F.
-    Take(
-        SolveResonance(in[1], in[0], in[2], kPi),
-        [](const FieldWrite& w) {
-            return IndexOf(w.controlId, {IDC_RES_L, IDC_RES_C, IDC_RES_F});
-        },
-        answer);
+    Take(SolveResonance(in[1], in[0], in[2], kPi), ResonancePlace, BlankFieldStatus(in), answer);
 }
 
 void PressInductive(const Inputs& in, Answer& answer) {
-    Take(
-        SolveInductiveReactance(in[2], in[0], in[1], kPi),
-        [](const FieldWrite& w) {
-            return IndexOf(w.controlId, {IDC_XL_L, IDC_XL_F, IDC_XL_X});
-        },
-        answer);
+    Take(SolveInductiveReactance(in[2], in[0], in[1], kPi), ReactancePlace, BlankFieldStatus(in),
+         answer);
 }
 
 void PressCapacitive(const Inputs& in, Answer& answer) {
-    Take(
-        SolveCapacitiveReactance(in[2], in[0], in[1], kPi),
-        [](const FieldWrite& w) {
-            return IndexOf(w.controlId, {IDC_XC_C, IDC_XC_F, IDC_XC_X});
-        },
-        answer);
+    Take(SolveCapacitiveReactance(in[2], in[0], in[1], kPi), ReactancePlace, BlankFieldStatus(in),
+         answer);
 }
 
+// The coil's one message refuses entries whose passes would never settle.
 void PressCoil(const Inputs& in, Answer& answer) {
-    Take(
-        SolveCoil(in[0], in[1], in[2]),
-        [](const FieldWrite& w) {
-            return IndexOf(w.controlId,
-                           {-1, -1, -1, IDC_COIL_TURNS, IDC_COIL_LENGTH, IDC_COIL_STATUS});
-        },
-        answer);
+    Take(SolveCoil(in[0], in[1], in[2]), CoilPlace, kExitCoilDoesNotSettle, answer);
 }
 
 void PressTank(const Inputs& in, Answer& answer) {
-    Take(
-        SolveTankCircuit(in[0], in[1], in[2], kPi),
-        [](const FieldWrite& w) {
-            return IndexOf(w.controlId, {-1, -1, -1, IDC_TANK_L, IDC_TANK_C2});
-        },
-        answer);
+    // The tank panel tests no field and shows no message, so the status here is never used.
+    Take(SolveTankCircuit(in[0], in[1], in[2], kPi), TankPlace, kExitTooManyBlankFields, answer);
 }
 
 // The list offers its entries by their texts ("#22 AWG"); a size is one of those texts, or

@@ -19,6 +19,8 @@ deb="$out/lumbrel_${version}_${arch}.deb"
 
 dpkg-deb -c "$deb" >"$out/contents"
 expected="./usr/bin/lumbrel
+./usr/bin/lumbrel-calc
+./usr/share/man/man1/lumbrel-calc.1.gz
 ./usr/share/applications/$app_id.desktop
 ./usr/share/metainfo/$app_id.metainfo.xml
 ./usr/share/icons/hicolor/scalable/apps/$app_id.svg
@@ -63,5 +65,11 @@ started=$(LUMBREL_STARTUP_PROBE=1 QT_QPA_PLATFORM=offscreen timeout 60 "$program
   { cat "$out/stderr"; fail "the packaged program did not start"; }
 [ "$started" = "lumbrel-startup-probe: painted" ] ||
   { cat "$out/stderr"; fail "the packaged program painted no window: '$started'"; }
+
+# The command-line tool needs no display: it runs from the unpacked package as it is.
+calc="$out/root/usr/bin/lumbrel-calc"
+file "$calc" | grep -q ", stripped" || fail "the packaged lumbrel-calc is not stripped"
+answer=$("$calc" res L=10 C=100) || fail "the packaged lumbrel-calc did not run"
+[ "$answer" = "F=5.032921e+006" ] || fail "the packaged lumbrel-calc answered '$answer'"
 
 echo "deb: $(basename "$deb"), $(wc -l <"$out/contents") entries, Depends: $depends"

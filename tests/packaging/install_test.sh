@@ -12,6 +12,8 @@ cmake --install "$build" --prefix "$prefix" >"$prefix/install.log" 2>&1 ||
   { cat "$prefix/install.log"; fail "cmake --install failed"; }
 
 [ -x "$prefix/bin/lumbrel" ] || fail "bin/lumbrel is not installed or not executable"
+[ -x "$prefix/bin/lumbrel-calc" ] || fail "bin/lumbrel-calc is not installed or not executable"
+gzip -t "$prefix/share/man/man1/lumbrel-calc.1.gz" || fail "no gzipped lumbrel-calc(1) manual page"
 
 desktop="$prefix/share/applications/$app_id.desktop"
 [ -f "$desktop" ] || fail "no desktop entry $app_id.desktop"

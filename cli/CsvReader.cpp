@@ -1,0 +1,151 @@
+#include "CsvReader.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <string_view>
+
+namespace lumbrel::cli {
+
+namespace {
+
+void Append(CsvRecord& record, char c) {
+    if (record.count >= kMaxCells) return;
+    std::string& cell = record.cells[record.count];
+    if (cell.size() < kCellKeep) cell.push_back(c);
+}
+
+void EndCell(CsvRecord& record) {
+    ++record.count;
+}
+
+}  // namespace
+
+bool CsvReader::Fill() {
+    if (ended_) return false;
+    // Keeps what is left unread, which only the byte-order-mark test needs.
+    const std::size_t left = end_ - pos_;
+    for (std::size_t i = 0; i < left; ++i) buffer_[i] = buffer_[pos_ + i];
+    pos_ = 0;
+    end_ = left;
+    for (;;) {
+        const ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) failed_ = true;
+        if (got <= 0) {
+            ended_ = true;
+            return end_ > pos_;
+        }
+        end_ += static_cast<std::size_t>(got);
+        return true;
+    }
+}
+
+int CsvReader::Get() {
+    if (pos_ == end_ && !Fill()) return -1;
+    return static_cast<unsigned char>(buffer_[pos_++]);
+}
+
+int CsvReader::Peek() {
+    if (pos_ == end_ && !Fill()) return -1;
+    return static_cast<unsigned char>(buffer_[pos_]);
+}
+
+void CsvReader::SkipByteOrderMark() {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    while (end_ - pos_ < kMark.size() && !ended_) Fill();
+    if (std::string_view(buffer_.data() + pos_, end_ - pos_).starts_with(kMark)) {
+        pos_ += kMark.size();
+    }
+}
+
+bool CsvReader::Next(CsvRecord& record) {
+    if (!started_) {
+        started_ = true;
+        SkipByteOrderMark();
+    }
+    for (;;) {
+        for (std::string& cell : record.cells) cell.clear();
+        record.count = 0;
+        record.line = line_;
+        record.endsWithCrLf = false;
+        record.unclosedQuote = false;
+        // A blank line is one empty cell that a line break ends at once.
+        const int first = Peek();
+        if (first < 0) return false;
+        if (first == '\n') {
+            Get();
+            ++line_;
+            continue;
+        }
+        if (first == '\r') {
+            Get();
+            if (Peek() == '\n') {
+                Get();
+                ++line_;
+                continue;
+            }
+            Append(record, '\r');
+        }
+        return ReadRecord(record);
+    }
+}
+
+bool CsvReader::ReadRecord(CsvRecord& record) {
+    enum class State { kCellStart, kUnquoted, kQuoted, kAfterQuote };
+    // A record whose first byte was a lone CR has it in its first cell already.
+    State state = record.cells[0].empty() ? State::kCellStart : State::kUnquoted;
+    for (;;) {
+        const int got = Get();
+        if (got < 0) {
+            record.unclosedQuote = state == State::kQuoted;
+            EndCell(record);
+            return true;
+        }
+        const char c = static_cast<char>(got);
+        switch (state) {
+            case State::kQuoted:
+                if (c == '"') {
+                    state = State::kAfterQuote;
+                } else {
+                    if (c == '\n') ++line_;
+                    Append(record, c);
+                }
+                continue;
+            case State::kAfterQuote:
+                if (c == '"') {  // a doubled quote stands for one
+                    Append(record, '"');
+                    state = State::kQuoted;
+                    continue;
+                }
+                break;  // the cell goes on unquoted
+            case State::kCellStart:
+                if (c == '"') {
+                    state = State::kQuoted;
+                    continue;
+                }
+                break;
+            case State::kUnquoted:
+                break;
+        }
+        state = State::kUnquoted;
+        if (c == ',') {
+            EndCell(record);
+            state = State::kCellStart;
+        } else if (c == '\n') {
+            ++line_;
+            EndCell(record);
+            return true;
+        } else if (c == '\r' && Peek() == '\n') {
+            Get();
+            ++line_;
+            record.endsWithCrLf = true;
+            EndCell(record);
+            return true;
+        } else {
+            Append(record, c);
+        }
+    }
+}
+
+}  // namespace lumbrel::cli

@@ -1,0 +1,56 @@
+#pragma once
+// Reads CSV (RFC 4180) one record at a time from a file descriptor, in constant memory: a
+// cell keeps at most kCellKeep bytes and a record at most kMaxCells cells, so a line of any
+// length costs the same as a short one. The cut never changes a result, because no panel
+// reads more than 255 characters of a field.
+//
+// Leniencies, as common readers have them: LF alone ends a record as well as CRLF; a quote
+// inside an unquoted cell, or text after a closing quote, is kept as it stands; blank lines
+// are skipped; a UTF-8 byte order mark at the very start is dropped.
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace lumbrel::cli {
+
+inline constexpr std::size_t kCellKeep = 255;
+inline constexpr std::size_t kMaxCells = 8;
+
+struct CsvRecord {
+    std::array<std::string, kMaxCells> cells;  // the first kMaxCells cells, each cut
+    std::size_t count = 0;                     // every cell of the record, kept or not
+    std::size_t line = 0;                      // the line the record starts on, from 1
+    bool endsWithCrLf = false;
+    bool unclosedQuote = false;  // the input ended inside a quoted cell
+};
+
+class CsvReader {
+public:
+    explicit CsvReader(int fd) : fd_(fd) {}
+    CsvReader(const CsvReader&) = delete;
+    CsvReader& operator=(const CsvReader&) = delete;
+
+    // The next record that is not a blank line; false at the end of the input or when
+    // reading fails (see Failed).
+    bool Next(CsvRecord& record);
+    bool Failed() const { return failed_; }
+
+private:
+    int Get();  // the next byte, or -1 at the end
+    int Peek();
+    bool Fill();
+    void SkipByteOrderMark();
+    bool ReadRecord(CsvRecord& record);
+
+    int fd_;
+    bool started_ = false;
+    bool ended_ = false;
+    bool failed_ = false;
+    std::size_t line_ = 1;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+    std::array<char, 1 << 16> buffer_;
+};
+
+}  // namespace lumbrel::cli

@@ -1,0 +1,228 @@
+#include "Run.h"
+
+#include <string>
+
+#include "ExitStatus.h"
+#include "Panels.h"
+
+namespace lumbrel::cli {
+
+namespace {
+
+constexpr std::string_view kProgram = "lumbrel-calc: ";
+
+void PutJsonObject(const Panel& panel, const Answer& answer, std::string_view error, Sink& out,
+                   bool endLine = true) {
+    out.Put('{');
+    for (std::size_t i = 0; i < panel.fields.size(); ++i) {
+        if (i != 0) out.Put(',');
+        out.PutJsonString(panel.fields[i].name);
+        out.Put(':');
+        out.PutJsonString(answer.texts[i]);
+    }
+    if (!error.empty()) {
+        out.Put(",\"error\":");
+        out.PutJsonString(error);
+    }
+    out.Put('}');
+    if (endLine) out.Put('\n');
+}
+
+std::string_view TrimSpaces(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+// Maps each header column to its field. Gives the complaint, or empty when the header is good.
+std::string ReadHeader(const Panel& panel, const CsvRecord& header,
+                       std::array<std::size_t, kMaxCells>& fieldOfColumn) {
+    const std::string where = "the header (line " + std::to_string(header.line) + ")";
+    if (header.count > TypedFieldCount(panel)) {
+        return where + " has " + std::to_string(header.count) + " columns; " +
+               std::string(panel.command) + " has " + std::to_string(TypedFieldCount(panel)) +
+               " fields to type";
+    }
+    std::array<bool, kMaxFields> seen{};
+    for (std::size_t column = 0; column < header.count; ++column) {
+        // Spaces around a name are the writer's layout, not part of it.
+        const std::string_view name = TrimSpaces(header.cells[column]);
+        const int field = FindField(panel, name);
+        if (field < 0) {
+            return where + " names '" + std::string(name) + "', which " +
+                   std::string(panel.command) + " has not";
+        }
+        const auto index = static_cast<std::size_t>(field);
+        if (!panel.fields[index].typed) {
+            return where + " names " + std::string(panel.fields[index].name) + ", a result of " +
+                   std::string(panel.command) + " that is not typed";
+        }
+        if (seen[index]) {
+            return where + " names " + std::string(panel.fields[index].name) + " twice";
+        }
+        seen[index] = true;
+        fieldOfColumn[column] = index;
+    }
+    return {};
+}
+
+void PutCsvRow(const Panel& panel, const Answer& answer, std::string_view error,
+               std::string_view lineEnd, Sink& out) {
+    for (std::size_t i = 0; i < panel.fields.size(); ++i) {
+        out.PutCsvCell(answer.texts[i]);
+        out.Put(',');
+    }
+    out.PutCsvCell(error);
+    out.Put(lineEnd);
+}
+
+std::string Rows(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " row" : " rows");
+}
+
+}  // namespace
+
+int RunPress(const Request& request, Sink& out, Sink& err) {
+    const Panel& panel = *request.panel;
+    Answer answer;
+    Press(panel, request.given, answer);
+    switch (answer.kind) {
+        case Answer::Kind::kMessage:
+            err.Put(kProgram);
+            err.Put(answer.message);
+            err.Put('\n');
+            return answer.status;
+        case Answer::Kind::kRejected:
+            err.Put(kProgram);
+            err.Put(answer.message);
+            err.Put("\nTry 'lumbrel-calc --help'.\n");
+            return kExitUsage;
+        case Answer::Kind::kSolved:
+            break;
+    }
+    if (request.json) {
+        PutJsonObject(panel, answer, {}, out);
+        return kExitDone;
+    }
+    // What the press wrote, in the panel's order. The coil's texts carry their own labels
+    // ("Turns = 44"), and its status is two lines, as in the window.
+    for (std::size_t i = 0; i < panel.fields.size(); ++i) {
+        if (!answer.written[i]) continue;
+        if (!panel.fields[i].selfLabelled) {
+            out.Put(panel.fields[i].name);
+            out.Put('=');
+        }
+        out.Put(answer.texts[i]);
+        out.Put('\n');
+    }
+    return kExitDone;
+}
+
+int RunList(const Request& request, Sink& out) {
+    const Panel& panel = *request.panel;
+    Answer answer;
+    if (request.json) out.Put('[');
+    // Each entry as picking it shows it: the entry's text, then the field it fills.
+    for (std::size_t index = 0;; ++index) {
+        const std::string entry = panel.listEntry(index);
+        if (entry.empty()) break;
+        Press(panel, {entry}, answer);
+        if (request.json) {
+            if (index != 0) out.Put(',');
+            PutJsonObject(panel, answer, {}, out, false);
+            continue;
+        }
+        for (std::size_t i = 0; i < panel.fields.size(); ++i) {
+            if (i != 0) out.Put('\t');
+            out.Put(answer.texts[i]);
+        }
+        out.Put('\n');
+    }
+    if (request.json) out.Put("]\n");
+    return kExitDone;
+}
+
+int RunBatch(const Request& request, CsvReader& in, Sink& out, Sink& err) {
+    const Panel& panel = *request.panel;
+    CsvRecord record;
+    if (!in.Next(record)) {
+        err.Put(kProgram);
+        if (in.Failed()) {
+            err.Put("reading standard input failed\n");
+            return kExitIoError;
+        }
+        err.Put("standard input holds no CSV header naming the fields\n");
+        return kExitDataError;
+    }
+    std::array<std::size_t, kMaxCells> fieldOfColumn{};
+    const std::size_t columns = record.count;
+    if (const std::string complaint = ReadHeader(panel, record, fieldOfColumn);
+        !complaint.empty()) {
+        err.Put(kProgram);
+        err.Put(complaint);
+        err.Put('\n');
+        return kExitDataError;
+    }
+    // The rows go out with the line ends the header came with.
+    const std::string_view lineEnd = record.endsWithCrLf ? "\r\n" : "\n";
+    if (!request.json) {
+        for (const Field& field : panel.fields) {
+            out.Put(field.name);
+            out.Put(',');
+        }
+        out.Put("error");
+        out.Put(lineEnd);
+    }
+
+    std::size_t messages = 0;
+    std::size_t badRows = 0;
+    Answer answer;
+    std::string rowError;
+    while (in.Next(record)) {
+        rowError.clear();
+        if (record.unclosedQuote) {
+            rowError = "line " + std::to_string(record.line) + ": a quoted cell is not closed";
+        } else if (record.count != columns) {
+            rowError = "line " + std::to_string(record.line) + ": " + std::to_string(record.count) +
+                       " cells where the header has " + std::to_string(columns);
+        }
+        if (!rowError.empty()) {
+            ++badRows;
+            for (std::string& text : answer.texts) text.clear();
+        } else {
+            Inputs given{};
+            for (std::size_t column = 0; column < columns; ++column) {
+                given[fieldOfColumn[column]] = record.cells[column];
+            }
+            Press(panel, given, answer);
+            if (answer.kind == Answer::Kind::kMessage) ++messages;
+            if (answer.kind == Answer::Kind::kRejected) ++badRows;
+        }
+        const std::string_view error = !rowError.empty()                      ? rowError
+                                       : answer.kind != Answer::Kind::kSolved ? answer.message
+                                                                              : std::string_view();
+        if (request.json) {
+            PutJsonObject(panel, answer, error, out);
+        } else {
+            PutCsvRow(panel, answer, error, lineEnd, out);
+        }
+    }
+    if (in.Failed()) {
+        err.Put(kProgram);
+        err.Put("reading standard input failed\n");
+        return kExitIoError;
+    }
+    // A short account at the end, not a line per row: the error column has the details.
+    if (messages != 0) {
+        err.Put(kProgram);
+        err.Put(Rows(messages) + " with the panel's message in the error column\n");
+    }
+    if (badRows != 0) {
+        err.Put(kProgram);
+        err.Put(Rows(badRows) + " not usable, see the error column\n");
+        return kExitDataError;
+    }
+    return messages != 0 ? kExitSomeRowsHaveMessages : kExitDone;
+}
+
+}  // namespace lumbrel::cli

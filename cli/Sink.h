@@ -1,0 +1,38 @@
+#pragma once
+// Buffered writing to a file descriptor, with the failure remembered rather than thrown: a
+// full disk or a closed pipe is found at the end and turns into the I/O exit status.
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace lumbrel::cli {
+
+class Sink {
+public:
+    explicit Sink(int fd) : fd_(fd) {}
+    Sink(const Sink&) = delete;
+    Sink& operator=(const Sink&) = delete;
+    ~Sink() { Flush(); }
+
+    void Put(std::string_view text);
+    void Put(char c) {
+        if (used_ == buffer_.size()) Flush();
+        buffer_[used_++] = c;
+    }
+    // Writes out what is buffered; false once any write has failed.
+    bool Flush();
+
+    // A cell of CSV (RFC 4180): quoted when it holds a comma, a quote or a line break.
+    void PutCsvCell(std::string_view text);
+    // A JSON string, quotes included. Bytes that are not UTF-8 become U+FFFD.
+    void PutJsonString(std::string_view text);
+
+private:
+    int fd_;
+    bool failed_ = false;
+    std::size_t used_ = 0;
+    std::array<char, 1 << 16> buffer_;
+};
+
+}  // namespace lumbrel::cli

@@ -1,0 +1,156 @@
+// lumbrel-calc --batch: CSV rows in, CSV or JSON rows out, every field filled, the panel's
+// messages in an error column without stopping the run, and the CSV rules at their edges.
+
+#include <gtest/gtest.h>
+
+#include "CliRunner.h"
+
+namespace lumbrel::testing {
+namespace {
+
+const std::vector<std::string> kRes{"res", "--batch"};
+const std::string kResHeader = "L,C,F,error\n";
+const std::string kOneMessage =
+    "lumbrel-calc: 1 row with the panel's message in the error column\n";
+
+std::string BadHeader(const std::string& complaint) {
+    return "lumbrel-calc: the header (line 1) " + complaint + "\n";
+}
+
+class Batch : public ::testing::TestWithParam<CliCase> {};
+TEST_P(Batch, WritesEveryRow) {
+    ExpectCase(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Batch,
+    ::testing::Values(
+        // Each row is one press; a message goes into the error column and the run goes on.
+        CliCase{kRes, "L,C,F\n10,100,\n,100,1000000\n10,,5.032921e+006\n10,100,5\n10,,\n10, ,5\n",
+                kResHeader + "10,100,5.032921e+006,\n2.53303e+002,100,1000000,\n"
+                             "10,1.00000e+002,5.032921e+006,\n10,100,5,Nothing to Calculate\n"
+                             "10,,,More than one blank field\n10, ,5,Nothing to Calculate\n",
+                "lumbrel-calc: 3 rows with the panel's message in the error column\n", 4},
+        // A field the header leaves out is blank in every row; the columns may come in any
+        // order and the names in any case.
+        CliCase{kRes, "c,L\n100,10\n", kResHeader + "10,100,5.032921e+006,\n", "", 0},
+        CliCase{{"xl", "--batch"},
+                "Frequency,Inductance\n1000000,10\n,10\n",
+                "L,F,X,error\n10,1000000,6.283e+001,\n10,,,Xl:Too Many Blank Paramters\n",
+                kOneMessage,
+                4},
+        CliCase{{"xc", "--batch"},
+                "C,F\n100,1000000\n",
+                "C,F,X,error\n100,1000000,1.592e+003,\n",
+                "",
+                0},
+        CliCase{{"tank", "--batch"},
+                "Low,High,C1\n530000,1700000,365\n,1000000,100\n",
+                "Low,High,C1,L,C2,error\n530000,1700000,365,223.042971,39.296501,\n"
+                ",1000000,100,1.#INF00,0.000000,\n",
+                "",
+                0},
+        // The coil's status keeps its line break inside a quoted cell, as does the refusal.
+        CliCase{{"coil", "--batch"},
+                "L,D,S\n10,1,0.1\n3.3e30,2,-5e-17\n",
+                "L,D,S,Turns,Len,Status,error\n10,1,0.1,Turns = 44,Len= 4.404,\"I=8\nD =   "
+                "0.05\",\n3.3e30,2,-5e-17,,,,\"The coil calculation does not settle for these "
+                "values.\nCheck that the wire spacing has the same sign as the inductance and "
+                "the diameter.\"\n",
+                kOneMessage,
+                4},
+        CliCase{{"wire", "--batch"},
+                "Size\n22\n#34 AWG\n23\n",
+                "Size,Dia,error\n#22 AWG,0.0281,\n#34 AWG,0.0078,\n"
+                "23,,\"no wire size \"\"23\"\" in the list (#14 to #34 AWG)\"\n",
+                "lumbrel-calc: 1 row not usable, see the error column\n",
+                65},
+        CliCase{{"res", "--batch", "--json"},
+                "L,C\n10,100\n1,\n",
+                "{\"L\":\"10\",\"C\":\"100\",\"F\":\"5.032921e+006\"}\n"
+                "{\"L\":\"1\",\"C\":\"\",\"F\":\"\",\"error\":\"More than one blank field\"}\n",
+                kOneMessage,
+                4}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Csv, Batch,
+    ::testing::Values(
+        // Quoted cells: a comma inside, doubled quotes, a line break inside. The text is the
+        // cell's, so "1,5" reads as 1 and a quote in the text reads as no number.
+        CliCase{kRes, "\"L\",C\n\"10\",\"1e2\"\n\"1,5\",100\n\"\"\"10\"\"\",100\n\"10\n\",100\n",
+                kResHeader + "10,1e2,5.032921e+006,\n\"1,5\",100,1.591549e+007,\n"
+                             "\"\"\"10\"\"\",100,1.#INF00e+000,\n\"10\n\",100,5.032921e+006,\n",
+                "", 0},
+        // Lines are counted through quoted line breaks.
+        CliCase{kRes, "L,C\n\"1\n\n\",100\n1,2,3\n",
+                kResHeader + "\"1\n\n\",100,1.591549e+007,\n,,,line 5: 3 cells where the header "
+                             "has 2\n",
+                "lumbrel-calc: 1 row not usable, see the error column\n", 65},
+        CliCase{kRes, "L,C\n10,\"100\n", kResHeader + ",,,line 2: a quoted cell is not closed\n",
+                "lumbrel-calc: 1 row not usable, see the error column\n", 65},
+        // CRLF in, CRLF out; a missing last line end; blank lines; a byte order mark and
+        // spaces around the header's names.
+        CliCase{kRes, "L,C\r\n10,100\r\n1,100",
+                "L,C,F,error\r\n10,100,5.032921e+006,\r\n1,100,1.591549e+007,\r\n", "", 0},
+        CliCase{kRes, "\n L , C\n\n10,100\r\n\n", kResHeader + "10,100,5.032921e+006,\n", "", 0},
+        CliCase{kRes,
+                "\xEF\xBB\xBF"
+                "L,C\n10,100\n",
+                kResHeader + "10,100,5.032921e+006,\n", "", 0},
+        // The window's buffer ends a text at a NUL.
+        CliCase{kRes,
+                std::string("L,C\n1\0"
+                            "0,100\n",
+                            12),
+                kResHeader + "1,100,1.591549e+007,\n", "", 0}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, Batch,
+    ::testing::Values(
+        CliCase{kRes, "", "",
+                "lumbrel-calc: standard input holds no CSV header naming the fields\n", 65},
+        CliCase{kRes, "\n\r\n\n", "",
+                "lumbrel-calc: standard input holds no CSV header naming the fields\n", 65},
+        CliCase{kRes, "L,Q\n1,2\n", "", BadHeader("names 'Q', which res has not"), 65},
+        CliCase{kRes, "L,inductance\n1,2\n", "", BadHeader("names L twice"), 65},
+        CliCase{kRes, "L,,C\n1,2,3\n", "", BadHeader("names '', which res has not"), 65},
+        CliCase{kRes, "L,C,F,X\n", "", BadHeader("has 4 columns; res has 3 fields to type"), 65},
+        CliCase{kRes, "L,C,F,error\n", "", BadHeader("has 4 columns; res has 3 fields to type"),
+                65},
+        CliCase{{"coil", "--batch"},
+                "L,D,Turns\n",
+                "",
+                BadHeader("names Turns, a result of coil that is not typed"),
+                65},
+        // Only the header is there: the output has its header and no rows.
+        CliCase{kRes, "L,C\n", kResHeader, "", 0}));
+
+// A cell is read by its first 255 characters (254 on the tank panel), however long it is,
+// and the output shows what was read.
+TEST(BatchCells, LongCellsAreReadByTheirFirstCharacters) {
+    const std::string read = Padded(253, "10");
+    for (std::size_t extra : {std::size_t{1}, std::size_t{45}, std::size_t{1} << 20}) {
+        const ChildResult result =
+            RunCalc(kRes, "L,C\n" + read + std::string(extra, '0') + ",100\n");
+        EXPECT_EQ(result.out, kResHeader + read + ",100,5.032921e+006,\n") << extra;
+        EXPECT_EQ(result.status, 0);
+    }
+    const std::string tankRead = Padded(247, "1000000");
+    const ChildResult tank =
+        RunCalc({"tank", "--batch"}, "Low,High,C1\n" + tankRead + "0,2000000,100\n");
+    EXPECT_EQ(tank.out,
+              "Low,High,C1,L,C2,error\n" + tankRead + ",2000000,100,189.977219,33.333333,\n");
+}
+
+TEST(BatchCells, RowsOfAnyWidthAreCountedNotKept) {
+    std::string row;
+    for (int i = 0; i < 100000; ++i) row += "1,";
+    const ChildResult result = RunCalc(kRes, "L,C\n" + row + "1\n10,100\n");
+    EXPECT_EQ(
+        result.out,
+        kResHeader + ",,,line 2: 100001 cells where the header has 2\n10,100,5.032921e+006,\n");
+    EXPECT_EQ(result.status, 65);
+}
+
+}  // namespace
+}  // namespace lumbrel::testing

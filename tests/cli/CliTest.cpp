@@ -1,0 +1,292 @@
+// lumbrel-calc with arguments: every panel's worked examples, the window's messages with their
+// exit statuses, texts read as the window reads them, and the command line's own mistakes.
+
+#include <gtest/gtest.h>
+
+#include "CliRunner.h"
+
+namespace lumbrel::testing {
+namespace {
+
+const std::string kTooMany = "lumbrel-calc: More than one blank field\n";
+const std::string kNothing = "lumbrel-calc: Nothing to Calculate\n";
+
+std::string Usage(const std::string& complaint) {
+    return "lumbrel-calc: " + complaint + "\nTry 'lumbrel-calc --help'.\n";
+}
+
+class Panels : public ::testing::TestWithParam<CliCase> {};
+TEST_P(Panels, PrintWhatTheWindowShows) {
+    ExpectCase(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Resonance, Panels,
+    ::testing::Values(CliCase{{"res", "L=10", "C=100"}, "", "F=5.032921e+006\n", "", 0},
+                      CliCase{{"res", "C=100", "F=1000000"}, "", "L=2.53303e+002\n", "", 0},
+                      CliCase{{"res", "L=10", "F=5.032921e+006"}, "", "C=1.00000e+002\n", "", 0},
+                      // An empty text is the blank field, like one left out.
+                      CliCase{{"res", "L=10", "C=100", "F="}, "", "F=5.032921e+006\n", "", 0},
+                      CliCase{{"res", "L=0", "C=100"}, "", "F=1.#INF00e+000\n", "", 0},
+                      CliCase{{"res", "L=-10", "C=100"}, "", "F=-1.#IND00e+000\n", "", 0},
+                      CliCase{{"res", "L=10", "F=0"}, "", "C=1.#INF0e+000\n", "", 0},
+                      CliCase{{"res", "C=100", "F=0"}, "", "L=1.#INF0e+000\n", "", 0},
+                      CliCase{{"res", "L=10", "C=100", "F=5"}, "", "", kNothing, 2},
+                      CliCase{{"res", "L=10", "C= ", "F=5"}, "", "", kNothing, 2},
+                      CliCase{{"res", "F=5"}, "", "", kTooMany, 1},
+                      CliCase{{"res", "C=100"}, "", "", kTooMany, 1},
+                      CliCase{{"res"}, "", "", kTooMany, 1}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Reactance, Panels,
+    ::testing::Values(
+        CliCase{{"xl", "L=10", "F=1000000"}, "", "X=6.283e+001\n", "", 0},
+        CliCase{{"xl", "X=6.283e+001", "F=1000000"}, "", "L=1.000e+001\n", "", 0},
+        CliCase{{"xl", "X=1000", "L=100"}, "", "F=1.592e+006\n", "", 0},
+        CliCase{{"xc", "C=100", "F=1000000"}, "", "X=1.592e+003\n", "", 0},
+        CliCase{{"xc", "X=1.592e+003", "F=1000000"}, "", "C=9.997e+001\n", "", 0},
+        CliCase{{"xl", "X=1000", "F=1000000"}, "", "L=1.592e+002\n", "", 0},
+        CliCase{{"xc", "X=1000", "F=1000000"}, "", "C=1.592e+002\n", "", 0},
+        CliCase{{"xl", "L= ", "F=1000000"}, "", "X=0.000e+000\n", "", 0},
+        CliCase{{"xl", "X=62.83", "L=0"}, "", "F=1.#IOe+000\n", "", 0},
+        CliCase{{"xl", "X=0", "L=0"}, "", "F=-1.#IOe+000\n", "", 0},
+        CliCase{{"xc", "C=100", "F=0"}, "", "X=1.#IOe+000\n", "", 0},
+        CliCase{{"xl", "L=10", "F=-1000000"}, "", "X=-6.283e+001\n", "", 0},
+        CliCase{{"xl", "F=1000000"}, "", "", "lumbrel-calc: Xl:Too Many Blank Paramters\n", 1},
+        CliCase{{"xc"}, "", "", "lumbrel-calc: Xc:Too Many Blank Paramters\n", 1},
+        CliCase{{"xl", "L=1", "F=1", "X=1"}, "", "", kNothing, 2},
+        CliCase{{"xc", "C=1", "F=1", "X=1"}, "", "", kNothing, 2}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Coil, Panels,
+    ::testing::Values(
+        CliCase{{"coil", "L=10", "D=1", "S=0.1"},
+                "",
+                "Turns = 44\nLen= 4.404\nI=8\nD =   0.05\n",
+                "",
+                0},
+        CliCase{{"coil", "L=1", "D=0.5", "S=0.05"},
+                "",
+                "Turns = 11\nLen= 0.560\nI=3\nD =   0.04\n",
+                "",
+                0},
+        CliCase{{"coil", "L=5", "D=0.75", "S=0.05"},
+                "",
+                "Turns = 22\nLen= 1.148\nI=5\nD =   0.05\n",
+                "",
+                0},
+        CliCase{{"coil", "D=1", "S=0.1"}, "", "Turns = 0\nLen= 0.000\nI=1\nD =   0.00\n", "", 0},
+        CliCase{{"coil", "L=10", "D=1"}, "", "Turns = 0\nLen=-1.#IO\nI=0\nD =  -1.#J\n", "", 0},
+        CliCase{{"coil", "L=1e308", "D=1", "S=0.1"},
+                "",
+                "Turns = 0\nLen= 1.#IO\nI=1\nD =  -1.#J\n",
+                "",
+                0},
+        CliCase{{"coil", "L=3.3e30", "D=2", "S=-5e-17"},
+                "",
+                "",
+                "lumbrel-calc: The coil calculation does not settle for these values.\n"
+                "Check that the wire spacing has the same sign as the inductance and the "
+                "diameter.\n",
+                3}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Tank, Panels,
+    ::testing::Values(
+        CliCase{{"tank", "Low=530000", "High=1700000", "C1=365"},
+                "",
+                "L=223.042971\nC2=39.296501\n",
+                "",
+                0},
+        CliCase{{"tank", "Low=3500000", "High=4000000", "C1=100"},
+                "",
+                "L=4.846358\nC2=326.666667\n",
+                "",
+                0},
+        CliCase{{"tank", "Low=1000000", "High=2000000", "C1=100"},
+                "",
+                "L=189.977219\nC2=33.333333\n",
+                "",
+                0},
+        CliCase{{"tank", "Low=7000000", "High=7300000", "C1=50"},
+                "",
+                "L=0.832311\nC2=571.095571\n",
+                "",
+                0},
+        CliCase{{"tank", "Low=2000000", "High=1000000", "C1=100"},
+                "",
+                "L=-189.977219\nC2=-133.333333\n",
+                "",
+                0},
+        CliCase{{"tank", "Low=1000000", "High=1000000", "C1=100"},
+                "",
+                "L=0.000000\nC2=1.#INF00\n",
+                "",
+                0},
+        CliCase{{"tank", "High=1000000", "C1=100"}, "", "L=1.#INF00\nC2=0.000000\n", "", 0},
+        CliCase{{"tank", "Low=1000000", "C1=100"}, "", "L=-1.#INF00\nC2=-1.#IND00\n", "", 0},
+        CliCase{{"tank", "C1=100"}, "", "L=-1.#IND00\nC2=-1.#IND00\n", "", 0},
+        CliCase{{"tank", "Low=1000000", "High=2000000"}, "", "L=1.#INF00\nC2=0.000000\n", "", 0},
+        CliCase{{"tank", "Low=1000000", "High=1000000"}, "", "L=-1.#IND00\nC2=-1.#IND00\n", "", 0},
+        CliCase{{"tank"}, "", "L=-1.#IND00\nC2=-1.#IND00\n", "", 0}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Wire, Panels,
+    ::testing::Values(
+        CliCase{{"wire", "22"}, "", "Dia=0.0281\n", "", 0},
+        CliCase{{"wire", "14"}, "", "Dia=0.0682\n", "", 0},
+        CliCase{{"wire", "34"}, "", "Dia=0.0078\n", "", 0},
+        CliCase{{"wire", "#32 AWG"}, "", "Dia=0.0098\n", "", 0},
+        CliCase{{"wire", "size=32"}, "", "Dia=0.0098\n", "", 0},
+        CliCase{{"--json", "wire", "22"}, "", "{\"Size\":\"#22 AWG\",\"Dia\":\"0.0281\"}\n", "", 0},
+        CliCase{
+            {"wire", "23"}, "", "", Usage("no wire size \"23\" in the list (#14 to #34 AWG)"), 64},
+        CliCase{{"wire", "022"},
+                "",
+                "",
+                Usage("no wire size \"022\" in the list (#14 to #34 AWG)"),
+                64},
+        CliCase{{"wire"},
+                "",
+                "#14 AWG\t0.0682\n#16 AWG\t0.0545\n#18 AWG\t0.0437\n#20 AWG\t0.0351\n"
+                "#22 AWG\t0.0281\n#24 AWG\t0.0227\n#26 AWG\t0.0182\n#28 AWG\t0.0147\n"
+                "#30 AWG\t0.0119\n#32 AWG\t0.0098\n#34 AWG\t0.0078\n",
+                "",
+                0}));
+
+// Texts are read as the window reads them: the longest leading number, junk after it ignored,
+// no number at all read as 0, and only the first 255 characters (254 on the tank panel).
+INSTANTIATE_TEST_SUITE_P(
+    Reading, Panels,
+    ::testing::Values(
+        CliCase{{"res", "L=10uH", "C=  100 pF"}, "", "F=5.032921e+006\n", "", 0},
+        CliCase{{"res", "L=1e1", "C=1D2"}, "", "F=5.032921e+006\n", "", 0},
+        CliCase{{"res", "L=\t10", "C=100,5"}, "", "F=5.032921e+006\n", "", 0},
+        CliCase{{"xl", "L=1,5", "F=1e6"}, "", "X=6.283e+000\n", "", 0},
+        CliCase{{"xl", "L=1+5", "F=1ex"}, "", "X=6.283e-006\n", "", 0},
+        CliCase{{"xl", "L=0x1F", "F=1e6"}, "", "X=0.000e+000\n", "", 0},
+        CliCase{{"xl", "L=inf", "F=1e6"}, "", "X=0.000e+000\n", "", 0},
+        CliCase{{"xl", "L=abc", "F=1e6"}, "", "X=0.000e+000\n", "", 0},
+        CliCase{{"xl", "L=1e999", "F=1"}, "", "X=1.#IOe+000\n", "", 0},
+        CliCase{{"xl", "L=-1e400", "F=1"}, "", "X=-1.#IOe+000\n", "", 0},
+        CliCase{{"xl", "L=-.5", "F=1e6"}, "", "X=-3.142e+000\n", "", 0},
+        // The cut: 254 spaces and "1" are read, the "0" after them is not.
+        CliCase{{"xl", "L=" + Padded(254, "10"), "F=1e6"}, "", "X=6.283e+000\n", "", 0},
+        CliCase{{"xl", "L=" + Padded(253, "10"), "F=1e6"}, "", "X=6.283e+001\n", "", 0},
+        CliCase{{"res", "L=10", "C=" + Padded(252, "1000")}, "", "F=5.032921e+006\n", "", 0},
+        CliCase{{"coil", "L=" + Padded(253, "100"), "D=1", "S=0.1"},
+                "",
+                "Turns = 44\nLen= 4.404\nI=8\nD =   0.05\n",
+                "",
+                0},
+        // The tank reads one character fewer: 247 spaces and "1000000" make its 254.
+        CliCase{{"tank", "Low=" + Padded(247, "10000000"), "High=2000000", "C1=100"},
+                "",
+                "L=189.977219\nC2=33.333333\n",
+                "",
+                0}));
+
+// Names after the window's labels, in any case; the command line's mistakes are usage errors
+// with their own status, apart from the panels' messages.
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, Panels,
+    ::testing::Values(
+        CliCase{{"res", "l=10", "Capacitance=100"}, "", "F=5.032921e+006\n", "", 0},
+        CliCase{{"res", "--", "L=10", "C=100"}, "", "F=5.032921e+006\n", "", 0},
+        CliCase{{"res", "L=10", "C=100", "--json"},
+                "",
+                "{\"L\":\"10\",\"C\":\"100\",\"F\":\"5.032921e+006\"}\n",
+                "",
+                0},
+        CliCase{{"--json", "coil", "L=10", "D=1", "S=0.1"},
+                "",
+                "{\"L\":\"10\",\"D\":\"1\",\"S\":\"0.1\",\"Turns\":\"Turns = 44\","
+                "\"Len\":\"Len= 4.404\",\"Status\":\"I=8\\nD =   0.05\"}\n",
+                "",
+                0},
+        CliCase{{"--json", "tank", "Low=\"1\"", "High=\xE9", "C1=\x01"},
+                "",
+                "{\"Low\":\"\\\"1\\\"\",\"High\":\"\xEF\xBF\xBD\",\"C1\":\"\\u0001\",\"L\":"
+                "\"-1.#IND00\",\"C2\":\"-1.#IND00\"}\n",
+                "",
+                0},
+        CliCase{{"--json", "res", "L=1"}, "", "", kTooMany, 1},
+        CliCase{{}, "", "", Usage("no panel named (panels: res, xl, xc, coil, tank, wire)"), 64},
+        CliCase{{"resonance"},
+                "",
+                "",
+                Usage("unknown panel 'resonance' (panels: res, xl, xc, coil, tank, wire)"),
+                64},
+        CliCase{{"res", "--fast"}, "", "", Usage("unknown option '--fast'"), 64},
+        CliCase{{"res", "Q=1"}, "", "", Usage("res has no field 'Q' (it has L, C, F)"), 64},
+        CliCase{{"res", "=1"}, "", "", Usage("res has no field '' (it has L, C, F)"), 64},
+        CliCase{{"xl", "C=1"}, "", "", Usage("xl has no field 'C' (it has L, F, X)"), 64},
+        CliCase{{"res", "L=1", "L=2"}, "", "", Usage("L is given twice"), 64},
+        CliCase{{"res", "L=1", "inductance=1"}, "", "", Usage("L is given twice"), 64},
+        CliCase{{"res", "L="}, "", "", kTooMany, 1},
+        CliCase{{"res", "L=", "L=1"}, "", "", Usage("L is given twice"), 64},
+        CliCase{{"tank", "L=5"}, "", "", Usage("L is a result of tank; it is not typed"), 64},
+        CliCase{
+            {"coil", "Turns=5"}, "", "", Usage("Turns is a result of coil; it is not typed"), 64},
+        CliCase{
+            {"res", "10", "100"}, "", "", Usage("'10' is not FIELD=TEXT (res has L, C, F)"), 64},
+        CliCase{{"res", "--batch", "L=1"},
+                "",
+                "",
+                Usage("--batch takes its fields from the CSV header, not FIELD=TEXT"),
+                64},
+        CliCase{
+            {"--version", "nonsense"}, "", "lumbrel-calc " LUMBREL_PROJECT_VERSION "\n", "", 0}));
+
+TEST(Help, IsExampleLedAndExitsZero) {
+    const ChildResult result = RunCalc({"res", "--help"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_TRUE(result.out.starts_with("lumbrel-calc - ")) << result.out;
+    for (const char* must : {"lumbrel-calc res L=10 C=100", "--batch", "--json", "--version",
+                             "Exit status", "64", "lumbrel-calc(1)"}) {
+        EXPECT_NE(result.out.find(must), std::string::npos) << must;
+    }
+    EXPECT_EQ(RunCalc({"-h"}).out, result.out);
+}
+
+// The help's examples show their answers beside them; each must be what the program prints.
+TEST(Help, ExamplesPrintWhatTheyShow) {
+    const std::string help = RunCalc({"--help"}).out;
+    int checked = 0;
+    std::size_t start = 0;
+    while ((start = help.find("  lumbrel-calc ", start)) != std::string::npos) {
+        const std::size_t end = help.find('\n', start);
+        const std::string line = help.substr(start, end - start);
+        start = end;
+        // "  lumbrel-calc ARGS...   F=5.032921e+006": the answer is the last word with a "=".
+        std::vector<std::string> words;
+        for (std::size_t at = 0; at < line.size();) {
+            const std::size_t from = line.find_first_not_of(' ', at);
+            if (from == std::string::npos) break;
+            const std::size_t to = std::min(line.find(' ', from), line.size());
+            words.push_back(line.substr(from, to - from));
+            at = to;
+        }
+        if (words.size() < 4 || words.back().find('=') == std::string::npos ||
+            line.find("   ", line.find(words[2])) == std::string::npos) {
+            continue;
+        }
+        const std::vector<std::string> args(words.begin() + 1, words.end() - 1);
+        const ChildResult result = RunCalc(args);
+        EXPECT_EQ(result.out, words.back() + "\n") << line;
+        ++checked;
+    }
+    EXPECT_GE(checked, 5) << help;
+}
+
+TEST(Output, FailedWriteIsAnIoError) {
+    // /dev/full takes no bytes: the results cannot reach the reader, and the status says so.
+    const ChildResult result =
+        RunChild({LUMBREL_CALC_PROGRAM, "res", "L=10", "C=100"}, {{}, {}, "/dev/full"});
+    EXPECT_EQ(result.status, 74);
+    EXPECT_EQ(result.err, "lumbrel-calc: writing standard output failed\n");
+}
+
+}  // namespace
+}  // namespace lumbrel::testing

@@ -60,13 +60,22 @@ inline std::string ShortestText(double value, bool general) {
             .ptr;
     return std::string(static_cast<const char*>(text), end);
 #else
-    for (int precision = 1;; ++precision) {
-        const int length = std::snprintf(text, sizeof text, general ? "%.*g" : "%.*e",
-                                         general ? precision : precision - 1, value);
-        if (std::strtod(text, nullptr) == value || precision >= 17) {
-            return std::string(text, length);
-        }
+    // Most doubles need 15 to 17 digits: start at 15 and walk to the shortest that reads back.
+    const auto write = [&](int digits) {
+        return std::snprintf(text, sizeof text, general ? "%.*g" : "%.*e",
+                             general ? digits : digits - 1, value);
+    };
+    const auto readsBack = [&](int digits) {
+        write(digits);
+        return std::strtod(text, nullptr) == value;
+    };
+    int digits = 15;
+    if (readsBack(digits)) {
+        while (digits > 1 && readsBack(digits - 1)) --digits;
+    } else {
+        while (digits < 17 && !readsBack(digits)) ++digits;
     }
+    return std::string(text, write(digits));
 #endif
 }
 

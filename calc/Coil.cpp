@@ -7,7 +7,6 @@
 
 #include "NumberText.h"
 #include "Solvers.h"
-#include "resource.h"
 
 namespace lumbrel {
 
@@ -58,8 +57,8 @@ double CoilTurns(double diameter, double spacing, double inductance, double esti
     return SquareRoot(q);
 }
 
-PanelOutcome SolveCoil(std::string_view inductanceText, std::string_view diameterText,
-                       std::string_view spacingText) {
+CoilOutcome SolveCoil(std::string_view inductanceText, std::string_view diameterText,
+                      std::string_view spacingText) {
     const double inductance = ReadNumber(inductanceText);
     const double diameter = ReadNumber(diameterText);
     const double spacing = ReadNumber(spacingText);
@@ -67,22 +66,22 @@ PanelOutcome SolveCoil(std::string_view inductanceText, std::string_view diamete
     // Find out first, with numbers alone, whether the passes end; only then make the texts.
     const std::optional<int> passes = CountPasses(diameter, spacing, inductance);
     if (!passes) {
-        return PanelOutcome::Message(
+        return CoilOutcome::Message(
             "The coil calculation does not settle for these values.\n"
             "Check that the wire spacing has the same sign as the inductance and the diameter.",
             "Error");
     }
 
-    std::vector<FieldWrite> writes;
+    std::vector<CoilOutcome::Write> writes;
     writes.reserve(static_cast<std::size_t>(*passes) * 3);
     double estimate = diameter / spacing;
     for (int counter = 0; counter < *passes; ++counter) {
         const Pass pass = RunPass(diameter, spacing, inductance, estimate);
-        writes.push_back({IDC_COIL_TURNS, FormatText("Turns = %d", TruncateToInt(pass.turns))});
-        writes.push_back({IDC_COIL_LENGTH, FormatText("Len=%6.3f", spacing * pass.turns)});
-        writes.push_back({IDC_COIL_STATUS, FormatText("I=%d\nD = %6.2f", counter, pass.step)});
+        writes.push_back({CoilField::kTurns, FormatText("Turns = %d", TruncateToInt(pass.turns))});
+        writes.push_back({CoilField::kLength, FormatText("Len=%6.3f", spacing * pass.turns)});
+        writes.push_back({CoilField::kStatus, FormatText("I=%d\nD = %6.2f", counter, pass.step)});
     }
-    return PanelOutcome::Writes(std::move(writes));
+    return CoilOutcome::Writes(std::move(writes));
 }
 
 }  // namespace lumbrel

@@ -4,16 +4,12 @@
 #include "BlankField.h"
 #include "NumberText.h"
 #include "Solvers.h"
-#include "resource.h"
 
 namespace lumbrel {
 
 namespace {
 
 struct ReactancePanel {
-    int reactanceId;
-    int componentId;
-    int frequencyId;
     double scale;  // field unit per henry or farad
     const char* tooManyBlanks;
     double (*reactance)(double component, double frequency, double pi);
@@ -23,9 +19,6 @@ struct ReactancePanel {
 
 // Each formula keeps the grouping it has always had; the results depend on it to the last bit.
 constexpr ReactancePanel kInductive{
-    IDC_XL_X,
-    IDC_XL_L,
-    IDC_XL_F,
     1e6,
     "Xl:Too Many Blank Paramters",
     [](double l, double f, double pi) { return ((2.0 * pi) * f) * l; },
@@ -34,9 +27,6 @@ constexpr ReactancePanel kInductive{
 };
 
 constexpr ReactancePanel kCapacitive{
-    IDC_XC_X,
-    IDC_XC_C,
-    IDC_XC_F,
     1e12,
     "Xc:Too Many Blank Paramters",
     [](double c, double f, double pi) { return 1.0 / (((2.0 * pi) * f) * c); },
@@ -44,9 +34,9 @@ constexpr ReactancePanel kCapacitive{
     [](double x, double c, double pi) { return 1.0 / (((2.0 * pi) * c) * x); },
 };
 
-PanelOutcome Solve(const ReactancePanel& panel, std::string_view xText,
-                   std::string_view componentText, std::string_view fText, double pi) {
-    enum Field { kReactance, kComponent, kFrequency };
+ReactanceOutcome Solve(const ReactancePanel& panel, std::string_view xText,
+                       std::string_view componentText, std::string_view fText, double pi) {
+    enum Index { kReactance, kComponent, kFrequency };
     std::array<double, 3> values{};
     const int blank =
         ReadThreeFields({xText, componentText, fText}, {1.0, panel.scale, 1.0}, values);
@@ -56,32 +46,34 @@ PanelOutcome Solve(const ReactancePanel& panel, std::string_view xText,
 
     switch (blank) {
         case kTooManyBlankFields:
-            return PanelOutcome::Message(panel.tooManyBlanks, "ERROR");
+            return ReactanceOutcome::Message(panel.tooManyBlanks, "ERROR");
         case kNoBlankField:
             // Nothing is blank: say so, as the resonant panel does, rather than stay silent.
-            return PanelOutcome::Message("Nothing to Calculate", "ERROR");
+            return ReactanceOutcome::Message("Nothing to Calculate", "ERROR");
         case kReactance:
-            return PanelOutcome::Writes(
-                {{panel.reactanceId, FormatText("%8.3e", panel.reactance(component, f, pi))}});
+            return ReactanceOutcome::Writes(
+                {{ReactanceField::kReactance,
+                  FormatText("%8.3e", panel.reactance(component, f, pi))}});
         case kComponent:
-            return PanelOutcome::Writes(
-                {{panel.componentId,
+            return ReactanceOutcome::Writes(
+                {{ReactanceField::kComponent,
                   FormatText("%8.3e", panel.component(x, f, pi) * panel.scale)}});
         default:
-            return PanelOutcome::Writes(
-                {{panel.frequencyId, FormatText("%8.3e", panel.frequency(x, component, pi))}});
+            return ReactanceOutcome::Writes(
+                {{ReactanceField::kFrequency,
+                  FormatText("%8.3e", panel.frequency(x, component, pi))}});
     }
 }
 
 }  // namespace
 
-PanelOutcome SolveInductiveReactance(std::string_view x, std::string_view l, std::string_view f,
-                                     double pi) {
+ReactanceOutcome SolveInductiveReactance(std::string_view x, std::string_view l, std::string_view f,
+                                         double pi) {
     return Solve(kInductive, x, l, f, pi);
 }
 
-PanelOutcome SolveCapacitiveReactance(std::string_view x, std::string_view c, std::string_view f,
-                                      double pi) {
+ReactanceOutcome SolveCapacitiveReactance(std::string_view x, std::string_view c,
+                                          std::string_view f, double pi) {
     return Solve(kCapacitive, x, c, f, pi);
 }
 

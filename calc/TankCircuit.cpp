@@ -3,7 +3,6 @@
 
 #include "NumberText.h"
 #include "Solvers.h"
-#include "resource.h"
 
 namespace lumbrel {
 
@@ -17,8 +16,8 @@ double InverseSquaredOmega(double frequency, double pi) {
 
 }  // namespace
 
-PanelOutcome SolveTankCircuit(std::string_view lowText, std::string_view highText,
-                              std::string_view c1Text, double pi) {
+TankOutcome SolveTankCircuit(std::string_view lowText, std::string_view highText,
+                             std::string_view c1Text, double pi) {
     const double low = ReadNumber(lowText);
     const double high = ReadNumber(highText);
     // Multiplied by the reciprocal, not divided by 1e12: the two can differ in the last bit.
@@ -27,8 +26,8 @@ PanelOutcome SolveTankCircuit(std::string_view lowText, std::string_view highTex
     const double l = (InverseSquaredOmega(low, pi) - InverseSquaredOmega(high, pi)) / c1;
     const double c2 = 1.0 / ((((2.0 * pi) * high) * ((2.0 * pi) * high)) * l);
 
-    return PanelOutcome::Writes(
-        {{IDC_TANK_L, FormatText("%6f", l * 1e6)}, {IDC_TANK_C2, FormatText("%6f", c2 * 1e12)}});
+    return TankOutcome::Writes({{TankField::kL, FormatText("%6f", l * 1e6)},
+                                {TankField::kC2, FormatText("%6f", c2 * 1e12)}});
 }
 
 }  // namespace lumbrel

@@ -10,10 +10,6 @@
 #include "CEdit.h"
 #include "CStatic.h"
 
-namespace lumbrel {
-class PanelOutcome;
-}
-
 class CCalculatorDlg : public CDialog {
 public:
     explicit CCalculatorDlg(CWnd* parent = nullptr);
@@ -69,7 +65,10 @@ private:
 
     void AddAboutItem();
     void FillWireGaugeList();
-    void CarryOut(const lumbrel::PanelOutcome& outcome);
+    // Shows the outcome's message, or writes each of its field texts to the control that
+    // `controlOf` names for that field (indexed by the field's value).
+    template <class Outcome, class FieldControls>
+    void CarryOut(const Outcome& outcome, const FieldControls& controlOf);
 
     double m_pi = 0.0;
     CEdit m_editTankFLow;

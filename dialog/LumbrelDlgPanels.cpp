@@ -7,6 +7,7 @@
 #include "PanelOutcome.h"
 #include "Solvers.h"
 #include "WireGauge.h"
+#include "resource.h"
 
 namespace {
 
@@ -23,16 +24,26 @@ std::string ReadField(const CWnd& field, ScratchBuffer& buffer, int maxCount) {
     return std::string(buffer.data());
 }
 
+// Each panel field's control, in the order of the panel's field enumeration. The resonance
+// panel has always shown the pi it used in the coil panel's status box.
+constexpr std::array<int, 4> kResonanceControls{IDC_RES_C, IDC_RES_L, IDC_RES_F, IDC_COIL_STATUS};
+constexpr std::array<int, 3> kInductiveControls{IDC_XL_X, IDC_XL_L, IDC_XL_F};
+constexpr std::array<int, 3> kCapacitiveControls{IDC_XC_X, IDC_XC_C, IDC_XC_F};
+constexpr std::array<int, 3> kCoilControls{IDC_COIL_TURNS, IDC_COIL_LENGTH, IDC_COIL_STATUS};
+constexpr std::array<int, 2> kTankControls{IDC_TANK_L, IDC_TANK_C2};
+
 }  // namespace
 
-void CCalculatorDlg::CarryOut(const lumbrel::PanelOutcome& outcome) {
+template <class Outcome, class FieldControls>
+void CCalculatorDlg::CarryOut(const Outcome& outcome, const FieldControls& controlOf) {
     if (outcome.IsMessage()) {
         const lumbrel::PanelMessage& message = outcome.GetMessage();
         MessageBox(message.text.c_str(), message.caption.c_str(), MB_ICONERROR);
         return;
     }
-    for (const lumbrel::FieldWrite& write : outcome.GetWrites()) {
-        if (CWnd* field = ControlById(write.controlId)) field->SetWindowText(write.text.c_str());
+    for (const auto& write : outcome.GetWrites()) {
+        const int id = controlOf.at(static_cast<std::size_t>(write.field));
+        if (CWnd* field = ControlById(id)) field->SetWindowText(write.text.c_str());
     }
 }
 
@@ -41,7 +52,7 @@ void CCalculatorDlg::OnCalcRes() {
     const std::string c = ReadField(m_editResC, buffer, kReadCount);
     const std::string l = ReadField(m_editResL, buffer, kReadCount);
     const std::string f = ReadField(m_editResF, buffer, kReadCount);
-    CarryOut(lumbrel::SolveResonance(c, l, f, m_pi));
+    CarryOut(lumbrel::SolveResonance(c, l, f, m_pi), kResonanceControls);
 }
 
 void CCalculatorDlg::OnCalcXl() {
@@ -49,7 +60,7 @@ void CCalculatorDlg::OnCalcXl() {
     const std::string x = ReadField(m_editXlX, buffer, kReadCount);
     const std::string l = ReadField(m_editXlL, buffer, kReadCount);
     const std::string f = ReadField(m_editXlF, buffer, kReadCount);
-    CarryOut(lumbrel::SolveInductiveReactance(x, l, f, m_pi));
+    CarryOut(lumbrel::SolveInductiveReactance(x, l, f, m_pi), kInductiveControls);
 }
 
 void CCalculatorDlg::OnCalcXc() {
@@ -57,7 +68,7 @@ void CCalculatorDlg::OnCalcXc() {
     const std::string x = ReadField(m_editXcX, buffer, kReadCount);
     const std::string c = ReadField(m_editXcC, buffer, kReadCount);
     const std::string f = ReadField(m_editXcF, buffer, kReadCount);
-    CarryOut(lumbrel::SolveCapacitiveReactance(x, c, f, m_pi));
+    CarryOut(lumbrel::SolveCapacitiveReactance(x, c, f, m_pi), kCapacitiveControls);
 }
 
 void CCalculatorDlg::OnCalcCoil() {
@@ -65,7 +76,7 @@ void CCalculatorDlg::OnCalcCoil() {
     const std::string inductance = ReadField(m_editCoilL, buffer, kReadCount);
     const std::string diameter = ReadField(m_editCoilDiameter, buffer, kReadCount);
     const std::string spacing = ReadField(m_editCoilSpacing, buffer, kReadCount);
-    CarryOut(lumbrel::SolveCoil(inductance, diameter, spacing));
+    CarryOut(lumbrel::SolveCoil(inductance, diameter, spacing), kCoilControls);
 }
 
 void CCalculatorDlg::OnCalcTank() {
@@ -73,7 +84,7 @@ void CCalculatorDlg::OnCalcTank() {
     const std::string low = ReadField(m_editTankFLow, buffer, kTankReadCount);
     const std::string high = ReadField(m_editTankFHigh, buffer, kTankReadCount);
     const std::string c1 = ReadField(m_editTankC1, buffer, kTankReadCount);
-    CarryOut(lumbrel::SolveTankCircuit(low, high, c1, m_pi));
+    CarryOut(lumbrel::SolveTankCircuit(low, high, c1, m_pi), kTankControls);
 }
 
 void CCalculatorDlg::FillWireGaugeList() {

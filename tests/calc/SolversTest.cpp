@@ -10,7 +10,6 @@
 
 #include "NumberText.h"
 #include "Solvers.h"
-#include "resource.h"
 
 namespace lumbrel {
 namespace {
@@ -18,37 +17,53 @@ namespace {
 const double kPi = std::atan(1.0) * 4.0;
 
 // Prints an outcome the way a failing case should read.
-std::string Describe(const PanelOutcome& outcome) {
+template <class Outcome>
+std::string Describe(const Outcome& outcome) {
     if (outcome.IsMessage()) {
         return "message \"" + outcome.GetMessage().text + "\" / \"" + outcome.GetMessage().caption +
                "\"";
     }
     std::string text = "writes";
-    for (const FieldWrite& write : outcome.GetWrites()) {
-        text += " [" + std::to_string(write.controlId) + "] \"" + write.text + "\"";
+    for (const auto& write : outcome.GetWrites()) {
+        text += " [" + std::to_string(static_cast<int>(write.field)) + "] \"" + write.text + "\"";
     }
     return text;
 }
 
+// A write of any panel's field, so that one table type serves the panels that share messages.
+struct ExpectedWrite {
+    template <class Field>
+    ExpectedWrite(Field field, std::string text)
+        : field(static_cast<int>(field)), text(std::move(text)) {}
+    template <class Field>
+    ExpectedWrite(const FieldWrite<Field>& write) : ExpectedWrite(write.field, write.text) {}
+    int field;
+    std::string text;
+    friend bool operator==(const ExpectedWrite&, const ExpectedWrite&) = default;
+};
+
 struct Expected {
-    PanelMessage message;            // used when writes is empty
-    std::vector<FieldWrite> writes;  // in order
+    PanelMessage message;               // used when writes is empty
+    std::vector<ExpectedWrite> writes;  // in order
 };
 
 Expected Msg(const char* text, const char* caption) {
     return {{text, caption}, {}};
 }
-Expected Writes(std::vector<FieldWrite> writes) {
+Expected Writes(std::vector<ExpectedWrite> writes) {
     return {{}, std::move(writes)};
 }
 
-void ExpectOutcome(const PanelOutcome& outcome, const Expected& expected) {
+template <class Outcome>
+void ExpectOutcome(const Outcome& outcome, const Expected& expected) {
     if (expected.writes.empty()) {
         ASSERT_TRUE(outcome.IsMessage()) << Describe(outcome);
         EXPECT_EQ(outcome.GetMessage(), expected.message) << Describe(outcome);
     } else {
         ASSERT_FALSE(outcome.IsMessage()) << Describe(outcome);
-        EXPECT_EQ(outcome.GetWrites(), expected.writes) << Describe(outcome);
+        const std::vector<ExpectedWrite> writes(outcome.GetWrites().begin(),
+                                                outcome.GetWrites().end());
+        EXPECT_EQ(writes, expected.writes) << Describe(outcome);
     }
 }
 
@@ -80,15 +95,17 @@ const Expected kMoreThanOneBlank = Msg("More than one blank field", "Error");
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, ResonanceTest,
     ::testing::Values(
-        ResonanceCase{"100", "10", "",
-                      Writes({{IDC_RES_F, "5.032921e+006"}, {IDC_COIL_STATUS, "3.1416"}})},
-        ResonanceCase{"100", "", "1000000", Writes({{IDC_RES_L, "2.53303e+002"}})},
-        ResonanceCase{"", "10", "5.032921e+006", Writes({{IDC_RES_C, "1.00000e+002"}})},
+        ResonanceCase{
+            "100", "10", "",
+            Writes({{ResonanceField::kF, "5.032921e+006"}, {ResonanceField::kPi, "3.1416"}})},
+        ResonanceCase{"100", "", "1000000", Writes({{ResonanceField::kL, "2.53303e+002"}})},
+        ResonanceCase{"", "10", "5.032921e+006", Writes({{ResonanceField::kC, "1.00000e+002"}})},
         // A negative frequency enters squared.
-        ResonanceCase{"", "10", "-5.032921e+006", Writes({{IDC_RES_C, "1.00000e+002"}})},
+        ResonanceCase{"", "10", "-5.032921e+006", Writes({{ResonanceField::kC, "1.00000e+002"}})},
         // Two negative components give a positive product under the root.
-        ResonanceCase{"-100", "-10", "",
-                      Writes({{IDC_RES_F, "5.032921e+006"}, {IDC_COIL_STATUS, "3.1416"}})}));
+        ResonanceCase{
+            "-100", "-10", "",
+            Writes({{ResonanceField::kF, "5.032921e+006"}, {ResonanceField::kPi, "3.1416"}})}));
 
 INSTANTIATE_TEST_SUITE_P(BlankFields, ResonanceTest,
                          ::testing::Values(ResonanceCase{"100", "10", "1000", kNothingToCalculate},
@@ -102,19 +119,22 @@ INSTANTIATE_TEST_SUITE_P(BlankFields, ResonanceTest,
 INSTANTIATE_TEST_SUITE_P(
     ArithmeticEdges, ResonanceTest,
     ::testing::Values(
-        ResonanceCase{"100", "0", "",
-                      Writes({{IDC_RES_F, "1.#INF00e+000"}, {IDC_COIL_STATUS, "3.1416"}})},
-        ResonanceCase{"0", "10", "",
-                      Writes({{IDC_RES_F, "1.#INF00e+000"}, {IDC_COIL_STATUS, "3.1416"}})},
-        ResonanceCase{"", "10", "0", Writes({{IDC_RES_C, "1.#INF0e+000"}})},
-        ResonanceCase{"", "0", "1000000", Writes({{IDC_RES_C, "1.#INF0e+000"}})},
-        ResonanceCase{"100", "", "0", Writes({{IDC_RES_L, "1.#INF0e+000"}})},
-        ResonanceCase{"0", "", "1000000", Writes({{IDC_RES_L, "1.#INF0e+000"}})},
-        ResonanceCase{"100", "-10", "",
-                      Writes({{IDC_RES_F, "-1.#IND00e+000"}, {IDC_COIL_STATUS, "3.1416"}})}));
+        ResonanceCase{
+            "100", "0", "",
+            Writes({{ResonanceField::kF, "1.#INF00e+000"}, {ResonanceField::kPi, "3.1416"}})},
+        ResonanceCase{
+            "0", "10", "",
+            Writes({{ResonanceField::kF, "1.#INF00e+000"}, {ResonanceField::kPi, "3.1416"}})},
+        ResonanceCase{"", "10", "0", Writes({{ResonanceField::kC, "1.#INF0e+000"}})},
+        ResonanceCase{"", "0", "1000000", Writes({{ResonanceField::kC, "1.#INF0e+000"}})},
+        ResonanceCase{"100", "", "0", Writes({{ResonanceField::kL, "1.#INF0e+000"}})},
+        ResonanceCase{"0", "", "1000000", Writes({{ResonanceField::kL, "1.#INF0e+000"}})},
+        ResonanceCase{
+            "100", "-10", "",
+            Writes({{ResonanceField::kF, "-1.#IND00e+000"}, {ResonanceField::kPi, "3.1416"}})}));
 
 TEST(Resonance, ASecondPressAfterASolveHasNothingToCalculate) {
-    const PanelOutcome first = SolveResonance("100", "10", "", kPi);
+    const auto first = SolveResonance("100", "10", "", kPi);
     ASSERT_FALSE(first.IsMessage());
     const std::string& f = first.GetWrites().front().text;
     ExpectOutcome(SolveResonance("100", "10", f, kPi), kNothingToCalculate);
@@ -142,8 +162,9 @@ TEST_P(ReactanceTest, GivesTheFieldTextOrTheMessage) {
     const ReactanceCase& c = GetParam();
     SCOPED_TRACE(std::string(c.inductive ? "Xl" : "Xc") + " X=\"" + c.x + "\" component=\"" +
                  c.component + "\" F=\"" + c.f + "\"");
-    const PanelOutcome outcome = c.inductive ? SolveInductiveReactance(c.x, c.component, c.f, kPi)
-                                             : SolveCapacitiveReactance(c.x, c.component, c.f, kPi);
+    const ReactanceOutcome outcome = c.inductive
+                                         ? SolveInductiveReactance(c.x, c.component, c.f, kPi)
+                                         : SolveCapacitiveReactance(c.x, c.component, c.f, kPi);
     ExpectOutcome(outcome, c.expected);
 }
 
@@ -152,16 +173,23 @@ const Expected kXcTooMany = Msg("Xc:Too Many Blank Paramters", "ERROR");
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, ReactanceTest,
-    ::testing::Values(
-        ReactanceCase{true, "", "10", "1000000", Writes({{IDC_XL_X, "6.283e+001"}})},
-        ReactanceCase{true, "6.283e+001", "", "1000000", Writes({{IDC_XL_L, "1.000e+001"}})},
-        ReactanceCase{true, "1000", "100", "", Writes({{IDC_XL_F, "1.592e+006"}})},
-        ReactanceCase{false, "", "100", "1000000", Writes({{IDC_XC_X, "1.592e+003"}})},
-        // The rounded text of the line above does not give back 100 pF exactly.
-        ReactanceCase{false, "1.592e+003", "", "1000000", Writes({{IDC_XC_C, "9.997e+001"}})},
-        ReactanceCase{true, "1000", "", "1000000", Writes({{IDC_XL_L, "1.592e+002"}})},
-        ReactanceCase{false, "1000", "", "1000000", Writes({{IDC_XC_C, "1.592e+002"}})},
-        ReactanceCase{true, "", "10", "-1000000", Writes({{IDC_XL_X, "-6.283e+001"}})}));
+    ::testing::Values(ReactanceCase{true, "", "10", "1000000",
+                                    Writes({{ReactanceField::kReactance, "6.283e+001"}})},
+                      ReactanceCase{true, "6.283e+001", "", "1000000",
+                                    Writes({{ReactanceField::kComponent, "1.000e+001"}})},
+                      ReactanceCase{true, "1000", "100", "",
+                                    Writes({{ReactanceField::kFrequency, "1.592e+006"}})},
+                      ReactanceCase{false, "", "100", "1000000",
+                                    Writes({{ReactanceField::kReactance, "1.592e+003"}})},
+                      // The rounded text of the line above does not give back 100 pF exactly.
+                      ReactanceCase{false, "1.592e+003", "", "1000000",
+                                    Writes({{ReactanceField::kComponent, "9.997e+001"}})},
+                      ReactanceCase{true, "1000", "", "1000000",
+                                    Writes({{ReactanceField::kComponent, "1.592e+002"}})},
+                      ReactanceCase{false, "1000", "", "1000000",
+                                    Writes({{ReactanceField::kComponent, "1.592e+002"}})},
+                      ReactanceCase{true, "", "10", "-1000000",
+                                    Writes({{ReactanceField::kReactance, "-6.283e+001"}})}));
 
 INSTANTIATE_TEST_SUITE_P(
     BlankFields, ReactanceTest,
@@ -175,15 +203,17 @@ INSTANTIATE_TEST_SUITE_P(
                       ReactanceCase{true, "62.83", "10", "1000000", kNothingToCalculate},
                       ReactanceCase{false, "1000", "100", "1000000", kNothingToCalculate},
                       // A lone space is a zero, not a blank.
-                      ReactanceCase{true, "", " ", "1000000", Writes({{IDC_XL_X, "0.000e+000"}})}));
+                      ReactanceCase{true, "", " ", "1000000",
+                                    Writes({{ReactanceField::kReactance, "0.000e+000"}})}));
 
 INSTANTIATE_TEST_SUITE_P(
     ArithmeticEdges, ReactanceTest,
-    ::testing::Values(ReactanceCase{true, "62.83", "0", "", Writes({{IDC_XL_F, "1.#IOe+000"}})},
-                      ReactanceCase{true, "0", "0", "", Writes({{IDC_XL_F, "-1.#IOe+000"}})},
-                      ReactanceCase{false, "", "100", "0", Writes({{IDC_XC_X, "1.#IOe+000"}})},
-                      ReactanceCase{false, "", "0", "1000000",
-                                    Writes({{IDC_XC_X, "1.#IOe+000"}})}));
+    ::testing::Values(
+        ReactanceCase{true, "62.83", "0", "", Writes({{ReactanceField::kFrequency, "1.#IOe+000"}})},
+        ReactanceCase{true, "0", "0", "", Writes({{ReactanceField::kFrequency, "-1.#IOe+000"}})},
+        ReactanceCase{false, "", "100", "0", Writes({{ReactanceField::kReactance, "1.#IOe+000"}})},
+        ReactanceCase{false, "", "0", "1000000",
+                      Writes({{ReactanceField::kReactance, "1.#IOe+000"}})}));
 
 // ---------------------------------------------------------------------------------------------
 // Coil
@@ -208,14 +238,14 @@ TEST_P(CoilTest, WritesEveryPassAndEndsOnTheLast) {
     const CoilCase& c = GetParam();
     SCOPED_TRACE(std::string("L=\"") + c.inductance + "\" D=\"" + c.diameter + "\" S=\"" +
                  c.spacing + "\"");
-    const PanelOutcome outcome = SolveCoil(c.inductance, c.diameter, c.spacing);
+    const auto outcome = SolveCoil(c.inductance, c.diameter, c.spacing);
     ASSERT_FALSE(outcome.IsMessage()) << Describe(outcome);
-    const std::vector<FieldWrite>& writes = outcome.GetWrites();
+    const auto& writes = outcome.GetWrites();
     ASSERT_EQ(writes.size(), static_cast<std::size_t>(3 * c.passes));
     for (std::size_t i = 0; i < writes.size(); i += 3) {
-        EXPECT_EQ(writes[i].controlId, IDC_COIL_TURNS);
-        EXPECT_EQ(writes[i + 1].controlId, IDC_COIL_LENGTH);
-        EXPECT_EQ(writes[i + 2].controlId, IDC_COIL_STATUS);
+        EXPECT_EQ(writes[i].field, CoilField::kTurns);
+        EXPECT_EQ(writes[i + 1].field, CoilField::kLength);
+        EXPECT_EQ(writes[i + 2].field, CoilField::kStatus);
         EXPECT_EQ(writes[i + 2].text.rfind("I=" + std::to_string(i / 3) + "\n", 0), 0u)
             << writes[i + 2].text;
     }
@@ -241,33 +271,33 @@ INSTANTIATE_TEST_SUITE_P(
         CoilCase{"1e308", "1", "0.1", 2, "Turns = 0", "Len= 1.#IO", "I=1\nD =  -1.#J"}));
 
 TEST(Coil, FirstPassStartsFromACoilAsLongAsItIsWide) {
-    const PanelOutcome outcome = SolveCoil("10", "1", "0.1");
+    const auto outcome = SolveCoil("10", "1", "0.1");
     ASSERT_FALSE(outcome.IsMessage());
-    const std::vector<FieldWrite>& writes = outcome.GetWrites();
+    const auto& writes = outcome.GetWrites();
     ASSERT_GE(writes.size(), 3u);
-    EXPECT_EQ(writes[0], (FieldWrite{IDC_COIL_TURNS, "Turns = 24"}));
-    EXPECT_EQ(writes[1], (FieldWrite{IDC_COIL_LENGTH, "Len= 2.408"}));
-    EXPECT_EQ(writes[2], (FieldWrite{IDC_COIL_STATUS, "I=0\nD =  14.08"}));
+    EXPECT_EQ(writes[0], (CoilOutcome::Write{CoilField::kTurns, "Turns = 24"}));
+    EXPECT_EQ(writes[1], (CoilOutcome::Write{CoilField::kLength, "Len= 2.408"}));
+    EXPECT_EQ(writes[2], (CoilOutcome::Write{CoilField::kStatus, "I=0\nD =  14.08"}));
 }
 
 TEST(Coil, TheTestUsesTheStepNotItsRoundedText) {
     // The third correction, 0.1017, shows as 0.10, yet a fourth pass follows.
-    const PanelOutcome outcome = SolveCoil("1", "0.5", "0.05");
+    const auto outcome = SolveCoil("1", "0.5", "0.05");
     ASSERT_FALSE(outcome.IsMessage());
     ASSERT_EQ(outcome.GetWrites().size(), 12u);
     EXPECT_EQ(outcome.GetWrites()[8].text, "I=2\nD =   0.10");
 }
 
 TEST(Coil, AZeroInductanceGivesAStepOfMinusTheEstimate) {
-    const PanelOutcome outcome = SolveCoil("", "1", "0.1");
+    const auto outcome = SolveCoil("", "1", "0.1");
     ASSERT_FALSE(outcome.IsMessage());
     EXPECT_EQ(outcome.GetWrites()[2].text, "I=0\nD = -10.00");
 }
 
 TEST(Coil, AllNegativeEntriesGiveTheSameTurnsAndANegativeLength) {
-    const PanelOutcome outcome = SolveCoil("-10", "-1", "-0.1");
+    const auto outcome = SolveCoil("-10", "-1", "-0.1");
     ASSERT_FALSE(outcome.IsMessage());
-    const std::vector<FieldWrite>& writes = outcome.GetWrites();
+    const auto& writes = outcome.GetWrites();
     ASSERT_EQ(writes.size(), 27u);
     EXPECT_EQ(writes[24].text, "Turns = 44");
     EXPECT_EQ(writes[25].text, "Len=-4.404");
@@ -276,7 +306,7 @@ TEST(Coil, AllNegativeEntriesGiveTheSameTurnsAndANegativeLength) {
 TEST(Coil, RefusesEntriesWhosePassesNeverSettle) {
     // Spacing of the opposite sign with a turn count near 1e15, where neighbouring doubles
     // lie more than 0.1 apart: the passes alternate between two values for ever.
-    const PanelOutcome outcome = SolveCoil("3.3e30", "2", "-5e-17");
+    const auto outcome = SolveCoil("3.3e30", "2", "-5e-17");
     ASSERT_TRUE(outcome.IsMessage()) << Describe(outcome);
     EXPECT_EQ(outcome.GetMessage().caption, "Error");
     EXPECT_NE(outcome.GetMessage().text.find("does not settle"), std::string::npos);
@@ -284,7 +314,7 @@ TEST(Coil, RefusesEntriesWhosePassesNeverSettle) {
 
 TEST(Coil, OppositeSpacingThatSettlesKeepsEveryPass) {
     // The same kind of entry, but one whose alternating passes do come to rest.
-    const PanelOutcome outcome = SolveCoil("3.2e30", "2", "-5e-17");
+    const auto outcome = SolveCoil("3.2e30", "2", "-5e-17");
     ASSERT_FALSE(outcome.IsMessage()) << Describe(outcome);
     EXPECT_EQ(outcome.GetWrites().size(), 3u * 24u);
 }
@@ -316,7 +346,7 @@ TEST_P(TankTest, WritesLThenC2) {
     const TankCase& c = GetParam();
     SCOPED_TRACE(std::string("fL=\"") + c.low + "\" fH=\"" + c.high + "\" C1=\"" + c.c1 + "\"");
     ExpectOutcome(SolveTankCircuit(c.low, c.high, c.c1, kPi),
-                  Writes({{IDC_TANK_L, c.l}, {IDC_TANK_C2, c.c2}}));
+                  Writes({{TankField::kL, c.l}, {TankField::kC2, c.c2}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -328,8 +358,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TankCase{"2000000", "1000000", "100", "-189.977219", "-133.333333"}));
 
 TEST(Tank, FrequenciesAreReadInHertzWhateverFollowsThem) {
-    const PanelOutcome withUnit = SolveTankCircuit("530 kHz", "1700 kHz", "365", kPi);
-    const PanelOutcome plain = SolveTankCircuit("530", "1700", "365", kPi);
+    const auto withUnit = SolveTankCircuit("530 kHz", "1700 kHz", "365", kPi);
+    const auto plain = SolveTankCircuit("530", "1700", "365", kPi);
     ASSERT_FALSE(withUnit.IsMessage());
     EXPECT_EQ(withUnit.GetWrites(), plain.GetWrites());
     EXPECT_NE(withUnit.GetWrites(), SolveTankCircuit("530000", "1700000", "365", kPi).GetWrites());
@@ -350,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TankCase{"", "", "", "-1.#IND00", "-1.#IND00"}));
 
 TEST(Tank, AHugeInductanceStillFitsTheField) {
-    const PanelOutcome outcome = SolveTankCircuit("1", "2", "1e-250", kPi);
+    const auto outcome = SolveTankCircuit("1", "2", "1e-250", kPi);
     ASSERT_FALSE(outcome.IsMessage());
     const std::string& l = outcome.GetWrites()[0].text;
     EXPECT_LE(l.size(), kMaxFieldText);

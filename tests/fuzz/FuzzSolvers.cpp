@@ -15,17 +15,17 @@
 namespace {
 
 using lumbrel::kMaxFieldText;
-using lumbrel::PanelOutcome;
 
 // The double nearest pi, as the window computes it once.
 constexpr double kPi = 0x1.921fb54442d18p+1;
 
-void RequireFits(const PanelOutcome& outcome) {
+template <class Outcome>
+void RequireFits(const Outcome& outcome) {
     if (outcome.IsMessage()) return;
-    for (const lumbrel::FieldWrite& write : outcome.GetWrites()) {
+    for (const auto& write : outcome.GetWrites()) {
         if (write.text.size() > kMaxFieldText) {
-            std::fprintf(stderr, "text of %zu characters for control %d\n", write.text.size(),
-                         write.controlId);
+            std::fprintf(stderr, "text of %zu characters for field %d\n", write.text.size(),
+                         static_cast<int>(write.field));
             std::abort();
         }
     }

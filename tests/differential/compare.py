@@ -64,8 +64,11 @@ def main():
     if failures:
         print("\n".join(failures))
         return 1
-    print("differential: %d cases, %d output bytes byte-identical; native %.1f s, "
-          "WebAssembly %.1f s" % (len(case_lines), len(native), native_seconds, wasm_seconds))
+    summary = ("differential: %d cases, %d output bytes byte-identical; native %.1f s, "
+               "WebAssembly %.1f s" % (len(case_lines), len(native), native_seconds, wasm_seconds))
+    print(summary)
+    with open(os.path.join(args.work, "summary.txt"), "w") as f:
+        f.write(summary + "\n")
     return 0
 
 

@@ -53,7 +53,11 @@ std::string InLibraryGrammar(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size() && IsFieldWhiteSpace(text[start])) ++start;
     std::string plain(text.substr(start));
-    if (!plain.empty() && plain[0] == '+') plain.erase(0, 1);
+    if (!plain.empty() && plain[0] == '+') {
+        plain.erase(0, 1);
+        // The field takes one sign; "+-1" is no number at all.
+        if (!plain.empty() && (plain[0] == '-' || plain[0] == '+')) return {};
+    }
     std::size_t i = plain.empty() || plain[0] != '-' ? 0 : 1;
     bool point = false;
     while (i < plain.size() &&

@@ -34,9 +34,11 @@ constexpr ControlDescription kMain[] = {
     {IDD_MAIN, IDC_COIL_L, "Desired Valu in uH", "Inductance wanted, in microhenries (uH)", kCoil},
     {IDD_MAIN, IDC_COIL_DIAMETER, "Coil Diameter (inches)",
      "Diameter of the coil to the centre of the wire, in inches", kCoil},
-    {IDD_MAIN, IDC_COIL_TURNS, "Turns", nullptr, kCoil},
-    {IDD_MAIN, IDC_COIL_STATUS, "Iteration status", nullptr, kCoil},
-    {IDD_MAIN, IDC_COIL_LENGTH, "Winding length", nullptr, kCoil},
+    // The results carry no name of their own: the text they show ("Turns = 44") is their name,
+    // and it changes with each calculation.
+    {IDD_MAIN, IDC_COIL_TURNS, nullptr, nullptr, "Coil Calculator: turns"},
+    {IDD_MAIN, IDC_COIL_STATUS, nullptr, nullptr, "Coil Calculator: iteration status"},
+    {IDD_MAIN, IDC_COIL_LENGTH, nullptr, nullptr, "Coil Calculator: winding length"},
     {IDD_MAIN, IDC_COIL_CALC, "CALC", nullptr, "Calculate the coil"},
 
     {IDD_MAIN, IDC_XL_L, "Inductance (uH)",
@@ -80,8 +82,18 @@ constexpr ControlDescription kMain[] = {
     {IDD_MAIN, IDC_TANK_C1_CLR, "CLR", nullptr, "Clear C1 (pF)"},
     {IDD_MAIN, IDC_TANK_C2_CLR, "CLR", nullptr, "Clear C2 (pF)"},
     {IDD_MAIN, IDC_TANK_L_CLR, "CLR", nullptr, "Clear L (uH)"},
+
+    // The schematic's labels are text a sighted user reads off the picture.
+    {IDD_MAIN, IDC_STATIC, "Tank circuit: L1, C1 and C2 in parallel", nullptr,
+     "Coil L1, variable capacitor C1 and fixed capacitor C2 between two rails", IDB_TANK},
+};
+
+constexpr ControlDescription kAbout[] = {
+    {IDD_ABOUT, IDC_STATIC, "Lumbrel icon", nullptr, "A tank circuit: a coil and a capacitor",
+     IDI_MAIN},
 };
 
 }  // namespace
 
 const std::span<const ControlDescription> kMainDialogDescriptions{kMain};
+const std::span<const ControlDescription> kAboutDialogDescriptions{kAbout};

@@ -12,5 +12,6 @@ const DialogTemplate* FindDialogTemplate(int id) {
 
 std::span<const ControlDescription> FindControlDescriptions(int dialogId) {
     if (dialogId == IDD_MAIN) return kMainDialogDescriptions;
+    if (dialogId == IDD_ABOUT) return kAboutDialogDescriptions;
     return {};
 }

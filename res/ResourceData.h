@@ -9,3 +9,4 @@
 extern const DialogTemplate kMainDialog;
 extern const DialogTemplate kAboutDialog;
 extern const std::span<const ControlDescription> kMainDialogDescriptions;
+extern const std::span<const ControlDescription> kAboutDialogDescriptions;

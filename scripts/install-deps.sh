@@ -9,6 +9,7 @@ PACKAGES="
   qt6-base-dev libgl-dev libxkbcommon-dev fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool x11-utils imagemagick
   desktop-file-utils appstream dpkg-dev file
+  dbus at-spi2-core python3-pyatspi
   emscripten node-acorn nodejs python3
 "
 

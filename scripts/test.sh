@@ -13,26 +13,31 @@ mkdir -p artifacts
 export QT_QPA_PLATFORM=offscreen
 
 echo "== release build and tests"
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMBREL_WERROR=ON
+# Every option is given, so a tree configured otherwise before (by hand, or by an older
+# run.sh) still gets its tests; and ctest fails on a tree that holds none.
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMBREL_WERROR=ON \
+  -DLUMBREL_GUI=ON -DLUMBREL_TESTS=ON -DLUMBREL_BENCH=ON -DLUMBREL_SANITIZE=OFF -DLUMBREL_FUZZ=OFF
 cmake --build build/release -j "$JOBS"
-ctest --test-dir build/release --output-on-failure -j "$JOBS"
+ctest --test-dir build/release --output-on-failure --no-tests=error -j "$JOBS"
 
 echo "== WebAssembly build and tests"
 # calc/ and its tests built with emscripten and run under node, and the differential run:
 # the same generated cases through this build and the release build, byte-identical texts.
 emcmake cmake -S . -B build/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMBREL_WERROR=ON \
+  -DLUMBREL_GUI=OFF -DLUMBREL_TESTS=ON -DLUMBREL_BENCH=OFF -DLUMBREL_SANITIZE=OFF -DLUMBREL_FUZZ=OFF \
   -DLUMBREL_NATIVE_CASE_RUNNER="$(pwd)/build/release/tests/differential/case_runner"
 cmake --build build/wasm -j "$JOBS"
-ctest --test-dir build/wasm --output-on-failure
+ctest --test-dir build/wasm --output-on-failure --no-tests=error
 cat build/wasm/tests/differential/run/summary.txt
 
 echo "== sanitizer build and tests"
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMBREL_SANITIZE=ON -DLUMBREL_WERROR=ON
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMBREL_SANITIZE=ON -DLUMBREL_WERROR=ON \
+  -DLUMBREL_GUI=ON -DLUMBREL_TESTS=ON -DLUMBREL_FUZZ=OFF
 cmake --build build/asan -j "$JOBS"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
 LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-  ctest --test-dir build/asan --output-on-failure -j "$JOBS" -LE nosan
+  ctest --test-dir build/asan --output-on-failure --no-tests=error -j "$JOBS" -LE nosan
 
 echo "== fuzzing (${FUZZ_SECONDS}s per target)"
 CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

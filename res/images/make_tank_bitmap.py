@@ -3,8 +3,11 @@
 capacitor C1 (plates crossed by an arrow) in the middle with a junction dot on each rail, fixed
 capacitor C2 at the right, all three in parallel between a top and a bottom rail.
 
-159 x 133 pixels, one bit per pixel, black on white. Standard library only:
+159 x 133 pixels, one bit per pixel, black on white; and the same drawing at twice the scale
+for screens of twice the pixel density, its curves, slants and letters drawn from their shapes
+at that resolution rather than by doubling the pixels. Standard library only:
     python3 make_tank_bitmap.py > tank.pbm
+    python3 make_tank_bitmap.py --scale 2 > tank-2x.pbm
 """
 
 import math
@@ -75,8 +78,106 @@ class Canvas:
         return header.encode("ascii") + b"".join(rows)
 
 
-def draw():
-    canvas = Canvas(WIDTH, HEIGHT)
+# The letters as strokes on the same 5 x 7 grid (cell centres), for FineCanvas: polylines, a
+# stroke one cell wide.
+def _arc(cx, cy, radius, start, end, steps=12):
+    return [
+        (cx + radius * math.cos(math.radians(start + (end - start) * i / steps)),
+         cy + radius * math.sin(math.radians(start + (end - start) * i / steps)))
+        for i in range(steps + 1)
+    ]
+
+
+STROKE_GLYPHS = {
+    "L": [[(0, 0), (0, 6), (4, 6)]],
+    "C": [list(reversed(_arc(2, 2, 2, 180, 330))) + _arc(2, 4, 2, 180, 30)],
+    "1": [[(1, 1), (2, 0), (2, 6)], [(1, 6), (3, 6)]],
+    "2": [_arc(2, 2, 2, 200, 405) + [(0, 6), (4, 6)]],
+}
+
+
+def _distance_to_segment(px, py, x0, y0, x1, y1):
+    dx, dy = x1 - x0, y1 - y0
+    length2 = dx * dx + dy * dy
+    t = 0.0 if length2 == 0 else max(0.0, min(1.0, ((px - x0) * dx + (py - y0) * dy) / length2))
+    return math.hypot(px - (x0 + t * dx), py - (y0 + t * dy))
+
+
+class FineCanvas:
+    """The Canvas's drawing calls, in its pixel coordinates, drawn from their shapes at `scale`
+    device pixels to a pixel: a pixel of the drawing is the square from (x, y) to (x + 1, y + 1),
+    so a one-pixel line is a band one pixel wide along the centres of its pixels."""
+
+    def __init__(self, width, height, scale):
+        self.scale = scale
+        self.canvas = Canvas(width * scale, height * scale)
+
+    def _fill(self, box, inside):
+        """Inks each device pixel in box (drawing coordinates) whose centre is inside."""
+        x0, y0, x1, y1 = box
+        s = self.scale
+        for dy in range(max(0, math.floor(y0 * s)), min(self.canvas.height, math.ceil(y1 * s))):
+            for dx in range(max(0, math.floor(x0 * s)), min(self.canvas.width, math.ceil(x1 * s))):
+                if inside((dx + 0.5) / s, (dy + 0.5) / s):
+                    self.canvas.dot(dx, dy)
+
+    def _band(self, x0, y0, x1, y1, half):
+        """A straight band of half-width `half` between two points, ends squared off."""
+        length = math.hypot(x1 - x0, y1 - y0)
+        ux, uy = ((x1 - x0) / length, (y1 - y0) / length) if length else (1.0, 0.0)
+
+        def inside(px, py):
+            along = (px - x0) * ux + (py - y0) * uy
+            across = -(px - x0) * uy + (py - y0) * ux
+            return -half <= along <= length + half and abs(across) <= half
+
+        pad = half * 1.5
+        self._fill((min(x0, x1) - pad, min(y0, y1) - pad, max(x0, x1) + pad, max(y0, y1) + pad),
+                   inside)
+
+    def line(self, x0, y0, x1, y1):
+        self._band(x0 + 0.5, y0 + 0.5, x1 + 0.5, y1 + 0.5, 0.5)
+
+    def thick_line(self, x0, y0, x1, y1):
+        self.line(x0, y0, x1, y1)
+        if y0 == y1:
+            self.line(x0, y0 + 1, x1, y1 + 1)
+        else:
+            self.line(x0 + 1, y0, x1 + 1, y1)
+
+    def disc(self, cx, cy, radius):
+        # Canvas.disc inks the pixels whose centres lie within sqrt(r * r + r) of its centre.
+        reach = math.sqrt(radius * radius + radius) + 0.25
+        x, y = cx + 0.5, cy + 0.5
+        self._fill((x - reach, y - reach, x + reach, y + reach),
+                   lambda px, py: math.hypot(px - x, py - y) <= reach)
+
+    def right_half_circle(self, cx, cy, radius):
+        x, y = cx + 0.5, cy + 0.5
+
+        def inside(px, py):
+            return px >= x - 0.5 and abs(math.hypot(px - x, py - y) - radius) <= 0.5
+
+        self._fill((x - 1, y - radius - 1, x + radius + 1, y + radius + 1), inside)
+
+    def text(self, x, y, label, scale=2):
+        for index, char in enumerate(label):
+            # The centre of the glyph's cell (0, 0), in drawing pixels.
+            ox, oy = x + index * 6 * scale + scale / 2, y + scale / 2
+            for stroke in STROKE_GLYPHS[char]:
+                points = [(ox + gx * scale, oy + gy * scale) for gx, gy in stroke]
+                half = scale / 2
+                for (ax, ay), (bx, by) in zip(points, points[1:]):
+                    self._fill(
+                        (min(ax, bx) - half, min(ay, by) - half,
+                         max(ax, bx) + half, max(ay, by) + half),
+                        lambda px, py, a=(ax, ay, bx, by): _distance_to_segment(px, py, *a) <= half)
+
+    def pbm(self):
+        return self.canvas.pbm()
+
+
+def draw(canvas):
     top, bottom = 18, 114
     coil_x, c1_x, c2_x = 36, 82, 126
 
@@ -117,4 +218,6 @@ def draw():
 
 
 if __name__ == "__main__":
-    sys.stdout.buffer.write(draw().pbm())
+    scale = int(sys.argv[2]) if sys.argv[1:2] == ["--scale"] else 1
+    canvas = Canvas(WIDTH, HEIGHT) if scale == 1 else FineCanvas(WIDTH, HEIGHT, scale)
+    sys.stdout.buffer.write(draw(canvas).pbm())

@@ -2,7 +2,8 @@
 # Runs the built program on a virtual X display as a person would: types a worked example into
 # the Resonant Frequency panel, presses "Calc Res", checks that the result fields changed on
 # screen, saves a screenshot, leaves with Esc and checks the exit status. Then the same at
-# twice the scale.
+# twice the scale, with a screenshot of the About box too, where the pictures use their
+# drawings for that scale.
 #
 # usage: run_e2e.sh PATH_TO_LUMBREL ARTIFACT_DIR   (LUMBREL_ARTIFACTS overrides the directory)
 set -eu
@@ -33,6 +34,7 @@ changed_pixels() {
 run_once() {
     scale="$1"
     shot="$2"
+    about_shot="${3:-}"
     QT_SCALE_FACTOR="$scale" "$program" >"$work/app.log" 2>&1 &
     app_pid=$!
 
@@ -60,6 +62,24 @@ run_once() {
     [ "$(changed_pixels "$work/before.png" "$shot" 257 89 55 35)" -gt 20 ] ||
         fail "the coil status text did not change at scale $scale"
 
+    # The About box from the window menu (its last item), for its icon at this scale.
+    if [ -n "$about_shot" ]; then
+        xdotool key alt+space
+        sleep 1
+        xdotool key Up Return
+        about="$(timeout 10 xdotool search --sync --name '^About Lumbrel$' | head -n 1)" ||
+            fail "the window menu opened no About box at scale $scale"
+        sleep 1
+        import -window "$about" "$about_shot"
+        xdotool key Return
+        for _ in $(seq 50); do
+            xdotool search --name '^About Lumbrel$' >/dev/null || break
+            sleep 0.1
+        done
+        xdotool search --name '^About Lumbrel$' >/dev/null && fail "OK left the About box open"
+        timeout 10 xdotool windowfocus --sync "$window" || fail "the window took no focus back"
+    fi
+
     xdotool key Escape
     status=0
     for _ in $(seq 100); do
@@ -74,5 +94,5 @@ run_once() {
 }
 
 run_once 1 "$artifacts/e2e-main.png"
-run_once 2 "$artifacts/e2e-main-2x.png"
+run_once 2 "$artifacts/e2e-main-2x.png" "$artifacts/e2e-about-2x.png"
 echo "e2e: both scales passed"

@@ -28,6 +28,8 @@ private slots:
     void messageBoxShowsOneOkButtonAndErrorIcon();
     void modalLoopEndsWithTheRightResult_data();
     void modalLoopEndsWithTheRightResult();
+    void destroyingAModalDialogEndsItsLoop_data();
+    void destroyingAModalDialogEndsItsLoop();
     void modalFocusGoesToFirstTabStopOnlyWhenAsked();
     void tabSkipsControlsWithoutTabStop();
     void dialogUnitsFollowTheFont();
@@ -35,6 +37,14 @@ private slots:
 };
 
 namespace {
+
+// The handle is the layer's to keep in step with its window: no caller may reassign it.
+template <class Window>
+concept ExposesItsHandleField = requires(Window& window) {
+    window.m_hWnd;
+};
+static_assert(!ExposesItsHandleField<CWnd>);
+static_assert(!ExposesItsHandleField<TestDialog>);
 
 QString ReadText(const CWnd& window, int maxCount) {
     char buffer[512];
@@ -248,6 +258,47 @@ void DialogTest::modalLoopEndsWithTheRightResult() {
     // The window is gone before DoModal returns; the wrappers read as empty.
     QVERIFY(window.isNull());
     QCOMPARE(dialog.m_editName.GetSafeHwnd(), HWND(nullptr));
+}
+
+void DialogTest::destroyingAModalDialogEndsItsLoop_data() {
+    QTest::addColumn<bool>("fromHandler");
+    QTest::addColumn<int>("endBeforeDestroy");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("in its own button handler") << true << 0 << -1;
+    QTest::newRow("in its handler after EndDialog") << true << 7 << 7;
+    QTest::newRow("from outside its handlers") << false << 0 << -1;
+}
+
+void DialogTest::destroyingAModalDialogEndsItsLoop() {
+    QFETCH(bool, fromHandler);
+    QFETCH(int, endBeforeDestroy);
+    QFETCH(int, expected);
+
+    TestDialog dialog;
+    dialog.destroyOnPress = true;
+    dialog.endBeforeDestroy = endBeforeDestroy;
+    // RunModal's own guard goes through the window, which is gone: should the loop outlive
+    // it, this ends every running loop so that the test fails instead of hanging.
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [] { QCoreApplication::exit(-98); });
+    rescue.start(5000);
+    QPointer<QWidget> window;
+    const INT_PTR result = RunModal(dialog, [&](QWidget* modal) {
+        window = modal;
+        if (fromHandler) {
+            QTest::mouseClick(Control(dialog, IDC_T_PRESS), Qt::LeftButton);
+        } else {
+            dialog.DestroyWindow();
+        }
+    });
+    QCOMPARE(result, INT_PTR(expected));
+    QCOMPARE(QString::fromStdString(dialog.log), QString(fromHandler ? "init;press;" : "init;"));
+    QCOMPARE(dialog.GetSafeHwnd(), HWND(nullptr));
+    QCOMPARE(dialog.m_editName.GetSafeHwnd(), HWND(nullptr));
+    QTRY_VERIFY(window.isNull());
+    QVERIFY(QtAccess::CurrentModalDialog() == nullptr);
 }
 
 void DialogTest::modalFocusGoesToFirstTabStopOnlyWhenAsked() {

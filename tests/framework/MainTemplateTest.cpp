@@ -1,11 +1,13 @@
 // The main window's template as the layer builds it: all 66 controls with their classes,
 // texts and places, every label whole, the tab stops, and what assistive technology hears.
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
@@ -46,6 +48,29 @@ QString TextOf(QWidget* widget) {
     return {};
 }
 
+// What assistive technology hears a control called.
+QString HeardName(QWidget* widget) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name) : QString("<no interface>");
+}
+
+// A picture's drawing as a screen of this pixel density shows it: the resource's drawing made
+// for that density, else the plain one scaled, over the window's ground.
+QImage ExpectedPicture(std::span<const ImageResource> drawings, QSize logicalSize, qreal ratio,
+                       const QColor& ground) {
+    const QSize pixels = (QSizeF(logicalSize) * ratio).toSize();
+    QImage expected(pixels, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(ground);
+    for (const ImageResource& drawing : drawings) {
+        if (drawing.width != pixels.width()) continue;
+        QImage decoded;
+        decoded.loadFromData(drawing.data, static_cast<int>(drawing.size));
+        QPainter(&expected).drawImage(0, 0, decoded);
+        return expected;
+    }
+    return {};
+}
+
 bool IsFrame(const DialogItemTemplate& item) {
     return item.windowClass == ControlClass::Button && (item.style & 0xF) == 0x7;
 }
@@ -63,6 +88,7 @@ private slots:
     void frameLinesRunThroughTheTitlesAboveEachPanel();
     void tabStopsFollowTheTemplateOrder();
     void fieldsAndButtonsAreNamed();
+    void picturesShowTheDrawingForTheScreensDensity();
     void aboutBoxShowsIconTextsAndOk();
 
 private:
@@ -211,7 +237,15 @@ void MainTemplateTest::fieldsAndButtonsAreNamed() {
     for (std::size_t i = 0; i < m_controls.size(); ++i) {
         const DialogItemTemplate& item = m_template->items[i];
         if (item.id == IDC_STATIC) continue;
-        QVERIFY2(!m_controls[i]->accessibleName().isEmpty(), qPrintable(QString::number(item.id)));
+        QVERIFY2(!HeardName(m_controls[i]).isEmpty(), qPrintable(QString::number(item.id)));
+    }
+    // The coil's results are heard as they read, whatever they read.
+    for (const int id : {IDC_COIL_TURNS, IDC_COIL_STATUS, IDC_COIL_LENGTH}) {
+        QWidget* box = QtAccess::WidgetOf(*m_dialog->GetDlgItem(id));
+        m_dialog->GetDlgItem(id)->SetWindowText("Turns = 44");
+        QCOMPARE(HeardName(box), QString("Turns = 44"));
+        m_dialog->GetDlgItem(id)->SetWindowText("I=8\nD =   0.05");
+        QCOMPARE(HeardName(box), QString("I=8\nD =   0.05"));
     }
     const struct {
         int id;
@@ -223,13 +257,45 @@ void MainTemplateTest::fieldsAndButtonsAreNamed() {
         {IDC_TANK_C2, "C2 (pF)", "Tank Lumbrel"},
         {IDC_RES_L_CLR, "CLR", "Clear Inductance (uH)"},
         {IDC_TANK_L_CLR, "CLR", "Clear L (uH)"},
-        {IDC_COIL_STATUS, "Iteration status", "Coil Calculator"},
+        {IDC_COIL_STATUS, "", "Coil Calculator: iteration status"},
         {IDOK, "Exit", "Close Lumbrel"},
     };
     for (const auto& c : cases) {
         QWidget* widget = QtAccess::WidgetOf(*m_dialog->GetDlgItem(c.id));
         QCOMPARE(widget->accessibleName(), QString(c.name));
         QCOMPARE(widget->accessibleDescription(), QString(c.description));
+    }
+}
+
+// At a plain screen's density the pictures are their resources' drawings pixel for pixel, as
+// they always were; at twice the density, the drawings made for it, not doubled pixels.
+void MainTemplateTest::picturesShowTheDrawingForTheScreensDensity() {
+    MainDialog about(IDD_ABOUT);
+    QVERIFY(about.Create(IDD_ABOUT));
+    QWidget* tank = nullptr;
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        if (m_template->items[i].imageId == IDB_TANK) tank = m_controls[i];
+    }
+    QVERIFY(tank != nullptr);
+    const struct {
+        QWidget* picture;
+        std::span<const ImageResource> drawings;
+        QSize size;
+    } pictures[] = {
+        {tank, FindBitmapResource(IDB_TANK), QSize(159, 133)},
+        {QtAccess::ControlsOf(about)[0], FindIconResource(IDI_MAIN), QSize(32, 32)},
+    };
+    for (const auto& p : pictures) {
+        const qreal ratio = p.picture->devicePixelRatioF();
+        QCOMPARE(p.picture->size(), p.size);
+        QVERIFY(!HeardName(p.picture).isEmpty());
+        const QImage expected = ExpectedPicture(p.drawings, p.size, ratio,
+                                                p.picture->palette().color(QPalette::Window));
+        QVERIFY2(!expected.isNull(), "no drawing for this density");
+        const QImage shown =
+            p.picture->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(shown.size(), expected.size());
+        QVERIFY2(shown == expected, qPrintable(QString("ratio %1").arg(ratio)));
     }
 }
 

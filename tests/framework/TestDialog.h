@@ -38,6 +38,10 @@ public:
     std::string log;
     int exchanges = 0;
     BOOL initResult = TRUE;
+    // What the press handler does beyond logging: destroy the window, after EndDialog with
+    // this result when it is not 0.
+    bool destroyOnPress = false;
+    int endBeforeDestroy = 0;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override {
@@ -64,7 +68,12 @@ protected:
     }
 
 private:
-    void OnPress() { log += "press;"; }
+    void OnPress() {
+        log += "press;";
+        if (!destroyOnPress) return;
+        if (endBeforeDestroy != 0) EndDialog(endBeforeDestroy);
+        DestroyWindow();
+    }
     void OnListChange() { log += "select" + std::to_string(m_comboList.GetCurSel()) + ";"; }
     void OnListClicked() { log += "wrong-notification;"; }
 };

@@ -63,8 +63,8 @@ const char* FindStringResource(int id) {
     return id == IDS_TEST ? "&Test item" : nullptr;
 }
 
-const ImageResource* FindBitmapResource(int) {
-    return nullptr;
+std::span<const ImageResource> FindBitmapResource(int) {
+    return {};
 }
 
 std::span<const ImageResource> FindIconResource(int id) {

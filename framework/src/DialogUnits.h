@@ -11,6 +11,8 @@
 class DialogUnits {
 public:
     explicit DialogUnits(const QFont& font);
+    DialogUnits(qreal averageCharWidth, qreal charHeight)
+        : m_averageCharWidth(averageCharWidth), m_charHeight(charHeight) {}
 
     qreal AverageCharWidth() const { return m_averageCharWidth; }
     qreal CharHeight() const { return m_charHeight; }

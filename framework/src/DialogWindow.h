@@ -34,9 +34,12 @@ public:
     void FocusFirstTabStop();
     void CenterOnScreen();
 
-    // The modal loop of DoModal and its end through EndDialog.
-    void RunModalLoop();
+    // The modal loop of DoModal, which returns the result that ends it: EndDialog's, or -1
+    // when the window is destroyed first. The window may be gone when it returns.
+    int RunModalLoop();
     void EndDialog(int result);
+    // Ends a running modal loop because the window is going away.
+    void EndModalLoopForDestruction();
     bool Ended() const { return m_ended; }
     int Result() const { return m_result; }
 
@@ -46,8 +49,10 @@ public:
     void ResetMenu();
     void PopUpMenu(const QPoint& globalPos);
 
-    HICON m_bigIcon = nullptr;
-    HICON m_smallIcon = nullptr;
+    // The icons set for the title bar (small) and the task switcher (big); nullptr when unset.
+    HICON Icon(bool big) const { return big ? m_bigIcon : m_smallIcon; }
+    // Returns the icon it replaces.
+    HICON SetIcon(bool big, HICON icon);
 
     // True while paintEvent hands WM_PAINT to the dialog: only then may a CPaintDC paint.
     bool InPaint() const { return m_inPaint; }
@@ -90,6 +95,8 @@ private:
     std::vector<std::unique_ptr<WindowHandle>> m_controls;
     std::unique_ptr<SystemMenu> m_menu;
     QEventLoop* m_loop = nullptr;
+    HICON m_bigIcon = nullptr;
+    HICON m_smallIcon = nullptr;
     int m_defaultButtonId = 0;
     int m_result = 0;
     bool m_ended = false;

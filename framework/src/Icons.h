@@ -3,6 +3,7 @@
 // whole run, as the program expects of a loaded icon. Private to the layer.
 
 #include <QPixmap>
+#include <vector>
 
 #include "AfxTypes.h"
 
@@ -11,4 +12,6 @@ inline constexpr int kStandardIconSize = 32;
 
 HICON LoadIconResource(UINT resourceId);  // nullptr when the resource is missing
 QPixmap IconPixmap(HICON icon, int size = kStandardIconSize);
-QPixmap StandardIconPixmap(int resourceId);
+// The icon at the standard size for a plain screen, then at twice the pixel density when the
+// resource has a drawing for it.
+std::vector<QPixmap> StandardIconDrawings(int resourceId);

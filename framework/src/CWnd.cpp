@@ -141,19 +141,12 @@ CMenu* CWnd::GetSystemMenu(BOOL revert) {
 
 HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {
     if (!IsTopLevel(m_hWnd)) return nullptr;
-    DialogWindow* window = m_hWnd->dialog;
-    HICON& slot = bigIcon ? window->m_bigIcon : window->m_smallIcon;
-    const HICON previous = slot;
-    slot = icon;
-    // One window icon serves both places here; the big one wins when both are set.
-    const HICON shown = window->m_bigIcon ? window->m_bigIcon : window->m_smallIcon;
-    window->setWindowIcon(shown ? shown->icon : QIcon());
-    return previous;
+    return m_hWnd->dialog->SetIcon(bigIcon, icon);
 }
 
 HICON CWnd::GetIcon(BOOL bigIcon) const {
     if (!IsTopLevel(m_hWnd)) return nullptr;
-    return bigIcon ? m_hWnd->dialog->m_bigIcon : m_hWnd->dialog->m_smallIcon;
+    return m_hWnd->dialog->Icon(bigIcon);
 }
 
 BOOL CWnd::IsIconic() const {

@@ -38,7 +38,8 @@ struct DialogTemplate {
     std::span<const DialogItemTemplate> items;
 };
 
-// Encoded image bytes (PNG or PBM), one per size for an icon.
+// Encoded image bytes (PNG or PBM), one per size for an icon. A bitmap may also have drawings
+// for denser screens, each a whole multiple of its own size.
 struct ImageResource {
     const unsigned char* data;
     std::size_t size;
@@ -50,16 +51,19 @@ struct ImageResource {
 struct ControlDescription {
     int dialogId;
     int controlId;
-    const char* accessibleName;
-    const char* toolTip;  // nullptr when it has none
+    const char* accessibleName;  // nullptr: a label's name is the text it shows
+    const char* toolTip;         // nullptr when it has none
     // What the control does, where its name alone does not say (a CLR button, a panel's
     // field); nullptr when it has none.
     const char* accessibleDescription = nullptr;
+    // For a picture, which shares the number IDC_STATIC with plain labels: its image's number.
+    int imageId = 0;
 };
 
 const DialogTemplate* FindDialogTemplate(int id);
 const char* FindStringResource(int id);  // nullptr when missing
-const ImageResource* FindBitmapResource(int id);
+// The bitmap's drawing at its own size first, then any finer ones; empty when missing.
+std::span<const ImageResource> FindBitmapResource(int id);
 std::span<const ImageResource> FindIconResource(int id);
 std::span<const ControlDescription> FindControlDescriptions(int dialogId);
 // The program's help text: an HTML document in UTF-8, its title the help window's. Empty when

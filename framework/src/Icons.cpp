@@ -37,8 +37,16 @@ QPixmap IconPixmap(HICON icon, int size) {
     return icon->icon.pixmap(QSize(size, size));
 }
 
-QPixmap StandardIconPixmap(int resourceId) {
-    return IconPixmap(LoadIconResource(static_cast<UINT>(resourceId)));
+std::vector<QPixmap> StandardIconDrawings(int resourceId) {
+    const HICON icon = LoadIconResource(static_cast<UINT>(resourceId));
+    if (icon == nullptr) return {QPixmap()};
+    const QSize size(kStandardIconSize, kStandardIconSize);
+    std::vector<QPixmap> drawings{icon->icon.pixmap(size, 1.0)};
+    // Only a drawing of its own: the icon scaled up is what the platform would show anyway.
+    const QSize twice = size * 2;
+    if (icon->icon.availableSizes().contains(twice))
+        drawings.push_back(icon->icon.pixmap(size, 2.0));
+    return drawings;
 }
 
 int GetSystemMetrics(int index) {

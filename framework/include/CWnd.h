@@ -39,12 +39,15 @@ public:
     const MessageMap* GetMessageMap() const override;
     static const MessageMap* GetThisMessageMap();
 
-    HWND m_hWnd = nullptr;
-
 protected:
     // Default handling, reached when a derived map has no entry or hands a message on.
     void OnSysCommand(UINT nID, LPARAM lParam);
     void OnPaint();
     HCURSOR OnQueryDragIcon();
     LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    // Set only by Attach and Detach (and by GetDlgItem for the wrappers it hands out), so that
+    // a window and its wrapper always agree on who is attached to whom.
+    HWND m_hWnd = nullptr;
 };

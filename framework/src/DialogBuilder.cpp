@@ -14,6 +14,8 @@
 #include "DialogWindow.h"
 #include "GroupFrame.h"
 #include "Icons.h"
+#include "Picture.h"
+#include "TemplateUnits.h"
 
 namespace {
 
@@ -48,24 +50,34 @@ QWidget* MakeEdit(DialogWindow& window, const DialogItemTemplate& item) {
     return edit;
 }
 
-QPixmap ImagePixmap(const ImageResource* image) {
-    QImage decoded;
-    if (image) decoded.loadFromData(image->data, static_cast<int>(image->size));
-    return QPixmap::fromImage(decoded);
+// A bitmap's drawings; each finer one knows how much finer it is than the first.
+std::vector<QPixmap> BitmapDrawings(int imageId) {
+    std::vector<QPixmap> drawings;
+    for (const ImageResource& image : FindBitmapResource(imageId)) {
+        QImage decoded;
+        decoded.loadFromData(image.data, static_cast<int>(image.size));
+        QPixmap drawing = QPixmap::fromImage(decoded);
+        if (!drawings.empty() && !drawing.isNull())
+            drawing.setDevicePixelRatio(qreal(drawing.width()) / drawings.front().width());
+        drawings.push_back(drawing);
+    }
+    if (drawings.empty()) drawings.emplace_back();
+    return drawings;
 }
 
 QWidget* MakeStatic(DialogWindow& window, const DialogItemTemplate& item, const QRect& rect) {
-    auto* label = new QLabel(&window);
     const std::uint32_t kind = item.style & kStaticTypeMask;
     if (kind == kSsBitmap || kind == kSsIcon) {
         // A picture shows at its own pixel size from the template's corner, whatever the
         // template's rectangle says.
-        const QPixmap pixmap = kind == kSsBitmap ? ImagePixmap(FindBitmapResource(item.imageId))
-                                                 : StandardIconPixmap(item.imageId);
-        label->setPixmap(pixmap);
-        label->setGeometry(QRect(rect.topLeft(), pixmap.deviceIndependentSize().toSize()));
-        return label;
+        auto* picture = new Picture(
+            kind == kSsBitmap ? BitmapDrawings(item.imageId) : StandardIconDrawings(item.imageId),
+            &window);
+        picture->setGeometry(
+            QRect(rect.topLeft(), picture->pixmap().deviceIndependentSize().toSize()));
+        return picture;
     }
+    auto* label = new QLabel(&window);
     label->setTextFormat(Qt::PlainText);
     label->setText(TextOf(item));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -90,14 +102,26 @@ QWidget* MakeComboBox(DialogWindow& window, const DialogItemTemplate& item) {
     return combo;
 }
 
-void ApplyDescription(QWidget* widget, int dialogId, int controlId) {
+bool Describes(const ControlDescription& description, const DialogItemTemplate& item) {
+    if (description.imageId != 0) return description.imageId == item.imageId;
+    return description.controlId == item.id;
+}
+
+void ApplyDescription(QWidget* widget, int dialogId, const DialogItemTemplate& item) {
     for (const ControlDescription& description : FindControlDescriptions(dialogId)) {
-        if (description.controlId != controlId) continue;
-        if (description.accessibleName)
-            widget->setAccessibleName(QString::fromLatin1(description.accessibleName));
-        if (description.accessibleDescription)
-            widget->setAccessibleDescription(
-                QString::fromLatin1(description.accessibleDescription));
+        if (!Describes(description, item)) continue;
+        // An editable combo box is heard by its value on this desktop, and its edit part is
+        // a field of its own: the name goes to both, so that the field is not heard nameless.
+        std::vector<QWidget*> named{widget};
+        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
+            named.push_back(combo->lineEdit());
+        for (QWidget* target : named) {
+            if (description.accessibleName)
+                target->setAccessibleName(QString::fromLatin1(description.accessibleName));
+            if (description.accessibleDescription)
+                target->setAccessibleDescription(
+                    QString::fromLatin1(description.accessibleDescription));
+        }
         if (description.toolTip) widget->setToolTip(QString::fromLatin1(description.toolTip));
         return;
     }
@@ -149,7 +173,7 @@ bool IsPicture(const QWidget* widget) {
 void BuildDialog(DialogWindow& window, const DialogTemplate& dialogTemplate) {
     const QFont font = DialogFont(dialogTemplate);
     window.setFont(font);
-    const DialogUnits units(font);
+    const DialogUnits units = TemplateUnits(font, dialogTemplate);
     window.setWindowTitle(
         QString::fromLatin1(dialogTemplate.caption ? dialogTemplate.caption : ""));
     window.setFixedSize(units.X(dialogTemplate.cx), units.Y(dialogTemplate.cy));
@@ -165,7 +189,7 @@ void BuildDialog(DialogWindow& window, const DialogTemplate& dialogTemplate) {
             widget->setGeometry(rect);
         }
         ApplyFocusPolicy(widget, item);
-        ApplyDescription(widget, dialogTemplate.id, item.id);
+        ApplyDescription(widget, dialogTemplate.id, item);
         widget->setVisible(item.style & kWsVisible);
         window.AddControl(widget, item);
         if (widget->focusPolicy() == Qt::StrongFocus) tabStops.push_back(widget);

@@ -30,6 +30,9 @@ public:
     }
 
     static void Destroy(DialogWindow* window) {
+        // A dialog destroyed from one of its own handlers while DoModal runs: DoModal returns
+        // at once rather than looping on a window that is gone.
+        window->EndModalLoopForDestruction();
         window->DetachWrappers();
         window->hide();
         // A window that is still inside one of its own event handlers is deleted once that
@@ -80,33 +83,35 @@ const MessageMap* CDialog::GetMessageMap() const {
 }
 
 INT_PTR CDialog::DoModal() {
-    if (m_hWnd != nullptr) return -1;
+    if (GetSafeHwnd() != nullptr) return -1;
     DialogWindow* window = DialogDriver::CreateWindow(*this, m_templateId, m_pParentWnd);
     if (window == nullptr) return -1;
     const BOOL focusFirstTabStop = OnInitDialog();
+    // OnInitDialog may have destroyed the window already.
+    if (GetSafeHwnd() == nullptr) return -1;
+    int result = window->Result();
     if (!window->Ended()) {
         DialogDriver::Show(*window, focusFirstTabStop, true);
-        window->RunModalLoop();
+        result = window->RunModalLoop();
     }
-    const int result = window->Result();
     DestroyWindow();
     return result;
 }
 
 BOOL CDialog::Create(UINT templateId, CWnd* parent) {
-    if (m_hWnd != nullptr) return FALSE;
+    if (GetSafeHwnd() != nullptr) return FALSE;
     m_templateId = templateId;
     if (parent) m_pParentWnd = parent;
     DialogWindow* window = DialogDriver::CreateWindow(*this, m_templateId, m_pParentWnd);
     if (window == nullptr) return FALSE;
     const BOOL focusFirstTabStop = OnInitDialog();
-    if (m_hWnd && (window->Template().style & kWsVisible))
+    if (GetSafeHwnd() && (window->Template().style & kWsVisible))
         DialogDriver::Show(*window, focusFirstTabStop, false);
     return TRUE;
 }
 
 BOOL CDialog::DestroyWindow() {
-    DialogWindow* window = WindowOf(m_hWnd);
+    DialogWindow* window = WindowOf(GetSafeHwnd());
     if (window == nullptr) return FALSE;
     const bool wasMainWindow = AfxGetApp() && AfxGetApp()->m_pMainWnd == this;
     DialogDriver::Destroy(window);
@@ -116,11 +121,11 @@ BOOL CDialog::DestroyWindow() {
 }
 
 void CDialog::EndDialog(int result) {
-    if (DialogWindow* window = WindowOf(m_hWnd)) window->EndDialog(result);
+    if (DialogWindow* window = WindowOf(GetSafeHwnd())) window->EndDialog(result);
 }
 
 BOOL CDialog::UpdateData(BOOL saveAndValidate) {
-    if (m_hWnd == nullptr) return FALSE;
+    if (GetSafeHwnd() == nullptr) return FALSE;
     CDataExchange exchange(this, saveAndValidate);
     DoDataExchange(&exchange);
     return TRUE;

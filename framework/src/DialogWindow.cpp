@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -41,6 +42,7 @@ DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate,
 }
 
 DialogWindow::~DialogWindow() {
+    EndModalLoopForDestruction();
     DetachWrappers();
     auto& stack = ModalStack();
     stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
@@ -48,11 +50,11 @@ DialogWindow::~DialogWindow() {
 
 void DialogWindow::DetachWrappers() {
     for (auto& control : m_controls) {
-        if (control->wrapper) control->wrapper->m_hWnd = nullptr;
+        if (control->wrapper) control->wrapper->Detach();
         control->wrapper = nullptr;
-        if (control->temporaryWrapper) control->temporaryWrapper->m_hWnd = nullptr;
+        if (control->temporaryWrapper) control->temporaryWrapper->Detach();
     }
-    if (m_handle.wrapper) m_handle.wrapper->m_hWnd = nullptr;
+    if (m_handle.wrapper) m_handle.wrapper->Detach();
     m_handle.wrapper = nullptr;
 }
 
@@ -112,14 +114,21 @@ void DialogWindow::CenterOnScreen() {
     move(frame.topLeft());
 }
 
-void DialogWindow::RunModalLoop() {
-    if (m_ended) return;
+int DialogWindow::RunModalLoop() {
+    if (m_ended) return m_result;
     QEventLoop loop;
     m_loop = &loop;
     ModalStack().push_back(this);
-    loop.exec(QEventLoop::DialogExec);
-    ModalStack().pop_back();
-    m_loop = nullptr;
+    // A handler may destroy the window while the loop runs; the destructor then leaves the
+    // stack and ends the loop itself.
+    const QPointer<DialogWindow> alive(this);
+    const int result = loop.exec(QEventLoop::DialogExec);
+    if (alive) {
+        auto& stack = ModalStack();
+        stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
+        m_loop = nullptr;
+    }
+    return result;
 }
 
 void DialogWindow::EndDialog(int result) {
@@ -127,6 +136,25 @@ void DialogWindow::EndDialog(int result) {
     m_ended = true;
     hide();
     if (m_loop) m_loop->exit(result);
+}
+
+void DialogWindow::EndModalLoopForDestruction() {
+    if (m_loop == nullptr) return;
+    // Without EndDialog there is no result to give; -1 says the dialog did not end normally.
+    if (!m_ended) m_result = -1;
+    m_ended = true;
+    m_loop->exit(m_result);
+    m_loop = nullptr;
+}
+
+HICON DialogWindow::SetIcon(bool big, HICON icon) {
+    HICON& slot = big ? m_bigIcon : m_smallIcon;
+    const HICON previous = slot;
+    slot = icon;
+    // One window icon serves both places here; the big one wins when both are set.
+    const HICON shown = m_bigIcon ? m_bigIcon : m_smallIcon;
+    setWindowIcon(shown ? shown->icon : QIcon());
+    return previous;
 }
 
 std::vector<DialogWindow*>& DialogWindow::ModalStack() {

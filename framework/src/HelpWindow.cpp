@@ -4,12 +4,12 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHideEvent>
+#include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "CWnd.h"
@@ -30,19 +30,20 @@ QString HelpText() {
                              static_cast<qsizetype>(bytes.size()));
 }
 
-class HelpWindow : public QWidget {
+// A main window, not a plain widget, so that assistive technology announces it as a window
+// with its title; a plain widget is only a "filler" there.
+class HelpWindow : public QMainWindow {
 public:
     // A child of the calculator, not a window of its own: a modal loop blocks every window
     // but its own and their children, and the help must stay usable beside it. It also goes
     // with the calculator's window when that is destroyed.
-    explicit HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), m_browser(new QTextBrowser) {
+    explicit HelpWindow(QWidget* owner)
+        : QMainWindow(owner, Qt::Window), m_browser(new QTextBrowser) {
         setAttribute(Qt::WA_DeleteOnClose);
         m_browser->setOpenExternalLinks(false);
         m_browser->setHtml(HelpText());
         setWindowTitle(m_browser->documentTitle());
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(m_browser);
+        setCentralWidget(m_browser);
         setFocusProxy(m_browser);
         auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
         QObject::connect(closeKey, &QShortcut::activated, this, &QWidget::close);
@@ -66,10 +67,10 @@ protected:
     // the hide would be undone by it.
     void closeEvent(QCloseEvent* event) override {
         m_activeWhenClosed = isActiveWindow();
-        QWidget::closeEvent(event);
+        QMainWindow::closeEvent(event);
     }
     void hideEvent(QHideEvent* event) override {
-        QWidget::hideEvent(event);
+        QMainWindow::hideEvent(event);
         QWidget* owner = parentWidget();
         if (m_activeWhenClosed && owner && owner->isVisible()) owner->activateWindow();
         m_activeWhenClosed = false;

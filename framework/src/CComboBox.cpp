@@ -14,7 +14,7 @@ QComboBox* ComboOf(HWND handle) {
 
 // Never sorted, whatever the template's style says: an item goes where it is inserted.
 int CComboBox::InsertString(int index, const char* text) {
-    QComboBox* combo = ComboOf(m_hWnd);
+    QComboBox* combo = ComboOf(GetSafeHwnd());
     if (combo == nullptr || index < -1 || index > combo->count()) return CB_ERR;
     const int position = index == -1 ? combo->count() : index;
     // Inserting into an empty editable box would select the item and replace the typed text.
@@ -29,7 +29,7 @@ int CComboBox::InsertString(int index, const char* text) {
 }
 
 int CComboBox::SetCurSel(int index) {
-    QComboBox* combo = ComboOf(m_hWnd);
+    QComboBox* combo = ComboOf(GetSafeHwnd());
     if (combo == nullptr) return CB_ERR;
     if (index < 0 || index >= combo->count()) {
         combo->setCurrentIndex(-1);
@@ -41,11 +41,11 @@ int CComboBox::SetCurSel(int index) {
 }
 
 int CComboBox::GetCurSel() const {
-    QComboBox* combo = ComboOf(m_hWnd);
+    QComboBox* combo = ComboOf(GetSafeHwnd());
     return combo ? combo->currentIndex() : CB_ERR;
 }
 
 int CComboBox::GetCount() const {
-    QComboBox* combo = ComboOf(m_hWnd);
+    QComboBox* combo = ComboOf(GetSafeHwnd());
     return combo ? combo->count() : CB_ERR;
 }

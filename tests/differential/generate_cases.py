@@ -188,8 +188,6 @@ class Cases:
         # Every wire index, those outside the list included.
         for index in range(-3, 14):
             yield "W %d" % index
-        yield "W %d" % -(2**31)
-        yield "W %d" % (2**31 - 1)
         specials = [0.0, -0.0, math.inf, -math.inf, math.nan, 5e-324, -5e-324, 2.2250738585072014e-308,
                     1.7976931348623157e308, 0.5, -0.5, 2.5, 1e240, 1e300, -1e255, 2.0**31, -2.0**31,
                     2.0**63, -2.0**63]

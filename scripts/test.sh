@@ -1,7 +1,7 @@
 #!/bin/sh
-# Builds Lumbrel and runs every test: the normal build, the whole suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets for a bounded time, and the
-# web page in a browser.
+# Builds Lumbrel and runs every test: the normal build, calc/ built for WebAssembly and checked
+# against it, the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, the
+# fuzz targets for a bounded time, and the web page in a browser.
 # Artifacts (screenshots, fuzz corpora) land in artifacts/.
 set -eu
 cd "$(dirname "$0")/.."
@@ -19,6 +19,16 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMBREL
   -DLUMBREL_GUI=ON -DLUMBREL_TESTS=ON -DLUMBREL_BENCH=ON -DLUMBREL_SANITIZE=OFF -DLUMBREL_FUZZ=OFF
 cmake --build build/release -j "$JOBS"
 ctest --test-dir build/release --output-on-failure --no-tests=error -j "$JOBS"
+
+echo "== WebAssembly build and tests"
+# calc/ and its tests built with emscripten and run under node, and the differential run:
+# the same generated cases through this build and the release build, byte-identical texts.
+emcmake cmake -S . -B build/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMBREL_WERROR=ON \
+  -DLUMBREL_GUI=OFF -DLUMBREL_TESTS=ON -DLUMBREL_BENCH=OFF -DLUMBREL_SANITIZE=OFF -DLUMBREL_FUZZ=OFF \
+  -DLUMBREL_NATIVE_CASE_RUNNER="$(pwd)/build/release/tests/differential/case_runner"
+cmake --build build/wasm -j "$JOBS"
+ctest --test-dir build/wasm --output-on-failure --no-tests=error
+cat build/wasm/tests/differential/run/summary.txt
 
 echo "== sanitizer build and tests"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMBREL_SANITIZE=ON -DLUMBREL_WERROR=ON \

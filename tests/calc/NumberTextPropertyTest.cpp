@@ -1,18 +1,18 @@
 // Random doubles over the whole exponent range against oracles that share no code with calc/:
-// std::to_chars with 800 digits after the point, which writes a double's whole exact
-// expansion (it never needs more than 767 significant digits), and glibc's strtod, which
-// reads correctly rounded.
+// the library's scientific text with 800 digits after the point, which is a double's whole
+// exact expansion (it never needs more than 767 significant digits), and the C library's
+// strtod, which reads correctly rounded.
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <string>
 
+#include "BitCast.h"
 #include "DecimalDigits.h"
+#include "LibraryNumberText.h"
 #include "NumberText.h"
 
 namespace lumbrel {
@@ -23,7 +23,7 @@ using detail::ExactLeadingDigitsByBigInteger;
 using detail::LeadingDigits;
 
 std::uint64_t Bits(double value) {
-    return std::bit_cast<std::uint64_t>(value);
+    return BitCast<std::uint64_t>(value);
 }
 
 // Random finite doubles of both signs. Half of them have any exponent; the other half have
@@ -43,12 +43,12 @@ public:
             bits = (engine_() & (std::uint64_t{1} << 63)) | exponent << 52 |
                    (significand & ((std::uint64_t{1} << 52) - 1));
         }
-        return std::bit_cast<double>(bits);
+        return BitCast<double>(bits);
     }
     // Subnormals and the smallest normals.
     double NextTiny() {
         const std::uint64_t bits = engine_() & 0x801F'FFFF'FFFF'FFFFu;
-        return std::bit_cast<double>(bits);
+        return BitCast<double>(bits);
     }
 
 private:
@@ -57,14 +57,11 @@ private:
 
 // The first 18 significant digits of the exact value and E such that |value| = 0.d1d2... x 10^E.
 LeadingDigits OracleDigits(double value) {
-    char text[900];
-    const char* end = std::to_chars(text, text + sizeof text, value < 0 ? -value : value,
-                                    std::chars_format::scientific, 800)
-                          .ptr;
+    const std::string text = testing_oracle::ScientificText(value < 0 ? -value : value, 800);
     LeadingDigits digits;
     digits.digits[0] = text[0];
     for (int i = 1; i < detail::kLeadingDigitCount; ++i) digits.digits[i] = text[i + 1];
-    digits.exponent = std::atoi(std::string(static_cast<const char*>(text) + 803, end).c_str()) + 1;
+    digits.exponent = std::atoi(text.c_str() + 803) + 1;
     return digits;
 }
 
@@ -138,10 +135,7 @@ TEST(ReadNumber, ReadsBackTheShortestTextOfEveryDouble) {
     RandomDoubles random;
     for (int i = 0; i < 50000; ++i) {
         const double value = i % 4 == 0 ? random.NextTiny() : random.Next();
-        char text[64];
-        const auto format = i % 3 == 0 ? std::chars_format::general : std::chars_format::scientific;
-        const char* end = std::to_chars(text, text + sizeof text, value, format).ptr;
-        const std::string_view written(text, end - text);
+        const std::string written = testing_oracle::ShortestText(value, i % 3 == 0);
         ASSERT_EQ(Bits(ReadNumber(written)), Bits(value)) << written;
     }
 }

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
-#include <charconv>
 #include <climits>
 #include <cstdint>
 #include <limits>
@@ -15,16 +13,19 @@
 #include <string>
 #include <string_view>
 
+#include "BitCast.h"
+#include "LibraryNumberText.h"
+
 namespace lumbrel {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 double FromBits(std::uint64_t bits) {
-    return std::bit_cast<double>(bits);
+    return BitCast<double>(bits);
 }
 std::uint64_t Bits(double value) {
-    return std::bit_cast<std::uint64_t>(value);
+    return BitCast<std::uint64_t>(value);
 }
 
 constexpr std::uint64_t kDefaultNan = 0xFFF8'0000'0000'0000u;
@@ -162,10 +163,8 @@ std::string TimesSmall(const std::string& digits, int factor) {
 TEST(ReadNumber, TiesBetweenSubnormalsGoToEven) {
     // 2^-1074 exactly, as 801 digits and an exponent; times 5 and one place to the right is
     // exactly half of it, and times 15 one and a half.
-    char text[900];
-    const auto end =
-        std::to_chars(text, text + sizeof text, 0x1p-1074, std::chars_format::scientific, 800).ptr;
-    const std::string_view exact(text, end - text);
+    const std::string exactText = testing_oracle::ScientificText(0x1p-1074, 800);
+    const std::string_view exact(exactText);
     const std::size_t e = exact.find('e');
     const std::string digits = std::string(1, exact[0]) + std::string(exact.substr(2, e - 2));
     const int exponent = std::stoi(std::string(exact.substr(e + 1))) - 800 - 1;

@@ -1,0 +1,195 @@
+// Runs generated cases through calc/ and writes every result text, one line per case. Built
+// natively and for WebAssembly from this one source; the two outputs must be byte-identical.
+//
+// Usage: case_runner CASES OUTPUT. Each case line is a kind letter and its fields, separated
+// by single spaces, each field hex-encoded bytes ("." for an empty one):
+//   R text                    ReadNumber, then every panel format of the value read
+//   B bits                    the same rules on a double given by its 16 hex digits of bits
+//   F format int bits         FormatText with an int and a double, in both orders and alone
+//   P panel text text text    a panel's solve: res, ind, cap, coil or tank
+//   T bits bits bits bits     CoilTurns(diameter, spacing, inductance, estimate)
+//   W index                   the wire list's texts for an index given in decimal
+
+#include <cinttypes>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "BitCast.h"
+#include "NumberText.h"
+#include "Solvers.h"
+#include "WireGauge.h"
+
+namespace {
+
+using namespace lumbrel;
+
+// Every format a panel writes a number with.
+constexpr const char* kFormats[] = {"%6.5e",  "%8.6e", "%8.3e", "%6.4f",    "%6f",
+                                    "%6.4lf", "%6.3f", "%6.2f", "Len=%6.3f"};
+
+std::string Quote(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (code < 0x20 || code >= 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", code);
+            quoted += escaped;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + '"';
+}
+
+std::string Hex64(std::uint64_t bits) {
+    char text[20];
+    std::snprintf(text, sizeof text, "%016" PRIx64, bits);
+    return text;
+}
+
+std::string Bits(double value) {
+    return Hex64(BitCast<std::uint64_t>(value));
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+bool Decode(std::string_view field, std::string& bytes) {
+    bytes.clear();
+    if (field == ".") return true;
+    if (field.size() % 2 != 0) return false;
+    for (std::size_t i = 0; i < field.size(); i += 2) {
+        const int high = HexValue(field[i]);
+        const int low = HexValue(field[i + 1]);
+        if (high < 0 || low < 0) return false;
+        bytes += static_cast<char>(high * 16 + low);
+    }
+    return true;
+}
+
+double DoubleFromHex(std::string_view field) {
+    std::uint64_t bits = 0;
+    for (const char c : field) bits = bits << 4 | static_cast<std::uint64_t>(HexValue(c) & 15);
+    return BitCast<double>(bits);
+}
+
+std::string NumberRules(double value) {
+    std::string out = Bits(value);
+    out += ' ' + std::to_string(TruncateToInt(value));
+    out += ' ' + Bits(SquareRoot(value)) + ' ' + Bits(AbsoluteValue(value));
+    for (const char* format : kFormats) out += ' ' + Quote(FormatText(format, value));
+    out += ' ' + Quote(FormatText("I=%d\nD = %6.2f", TruncateToInt(value), value));
+    out += ' ' + Quote(FormatText("Turns = %d", TruncateToInt(value)));
+    out += ' ' + Quote(FormatText("#%d AWG", TruncateToInt(value)));
+    return out;
+}
+
+template <class Outcome>
+std::string Describe(const Outcome& outcome) {
+    if (outcome.IsMessage()) {
+        return "message " + Quote(outcome.GetMessage().text) + ' ' +
+               Quote(outcome.GetMessage().caption);
+    }
+    std::string out = "writes";
+    for (const auto& write : outcome.GetWrites()) {
+        out += ' ' + std::to_string(static_cast<int>(write.field)) + ' ' + Quote(write.text);
+    }
+    return out;
+}
+
+std::string RunPanel(std::string_view panel, const std::string& a, const std::string& b,
+                     const std::string& c, double pi) {
+    if (panel == "res") return Describe(SolveResonance(a, b, c, pi));
+    if (panel == "ind") return Describe(SolveInductiveReactance(a, b, c, pi));
+    if (panel == "cap") return Describe(SolveCapacitiveReactance(a, b, c, pi));
+    if (panel == "coil") return Describe(SolveCoil(a, b, c));
+    if (panel == "tank") return Describe(SolveTankCircuit(a, b, c, pi));
+    return "unknown panel";
+}
+
+std::vector<std::string_view> Split(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    while (start <= line.size()) {
+        const std::size_t space = line.find(' ', start);
+        const std::size_t end = space == std::string_view::npos ? line.size() : space;
+        fields.push_back(line.substr(start, end - start));
+        start = end + 1;
+    }
+    return fields;
+}
+
+std::string RunCase(std::string_view line, double pi) {
+    const std::vector<std::string_view> f = Split(line);
+    std::string a, b, c;
+    const std::string_view kind = f[0];
+    if (kind == "R" && f.size() == 2 && Decode(f[1], a)) {
+        return "R " + NumberRules(ReadNumber(a)) + (IsBlankText(a) ? " blank" : " text");
+    }
+    if (kind == "B" && f.size() == 2) return "B " + NumberRules(DoubleFromHex(f[1]));
+    if (kind == "F" && f.size() == 4 && Decode(f[1], a)) {
+        const int n = std::atoi(std::string(f[2]).c_str());
+        const double x = DoubleFromHex(f[3]);
+        return "F " + Quote(FormatText(a, n, x)) + ' ' + Quote(FormatText(a, x, n)) + ' ' +
+               Quote(FormatText(a));
+    }
+    if (kind == "P" && f.size() == 5 && Decode(f[2], a) && Decode(f[3], b) && Decode(f[4], c)) {
+        return "P " + RunPanel(f[1], a, b, c, pi);
+    }
+    if (kind == "T" && f.size() == 5) {
+        return "T " + Bits(CoilTurns(DoubleFromHex(f[1]), DoubleFromHex(f[2]), DoubleFromHex(f[3]),
+                                     DoubleFromHex(f[4])));
+    }
+    if (kind == "W" && f.size() == 2) {
+        const int index = std::atoi(std::string(f[1]).c_str());
+        return "W " + Quote(WireGaugeText(index)) + ' ' + Quote(WireDiameterText(index));
+    }
+    return "bad case";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: case_runner CASES OUTPUT\n");
+        return 2;
+    }
+    std::FILE* in = std::fopen(argv[1], "rb");
+    std::FILE* out = std::fopen(argv[2], "wb");
+    if (in == nullptr || out == nullptr) {
+        std::fprintf(stderr, "case_runner: cannot open %s or %s\n", argv[1], argv[2]);
+        return 2;
+    }
+    // The pi the window computes and hands to every panel.
+    const double pi = std::atan(1.0) * 4.0;
+    std::fprintf(out, "pi %s\n", Bits(pi).c_str());
+    std::string line;
+    long cases = 0;
+    for (int ch; (ch = std::fgetc(in)) != EOF;) {
+        if (ch != '\n') {
+            line += static_cast<char>(ch);
+            continue;
+        }
+        const std::string result = RunCase(line, pi);
+        std::fputs(result.c_str(), out);
+        std::fputc('\n', out);
+        line.clear();
+        ++cases;
+    }
+    std::fclose(in);
+    const bool written = std::fclose(out) == 0;
+    std::fprintf(stderr, "case_runner: %ld cases\n", cases);
+    return written ? 0 : 1;
+}

@@ -1,0 +1,229 @@
+#!/usr/bin/env python3
+"""Writes the differential run's cases for case_runner (see CaseRunner.cpp for the format).
+
+The same seed gives the same cases on every machine. The mix leans on the edges where two
+builds of one source could part: ties between doubles, subnormals, overflow, texts that spell
+infinities and NaNs, junk bytes, texts longer than the digits kept, "d" exponents, blanks.
+
+Usage: generate_cases.py OUTPUT [COUNT]
+"""
+
+import decimal
+import math
+import random
+import struct
+import sys
+
+WHITE = [" ", "\t", "\n", "\v", "\f", "\r"]
+JUNK_TAILS = ["", "", "", " pF", "uH", "x", ",5", ".5", "e", "e+", "d-", "-", "\0" "7", " 1e9"]
+WORDS = ["inf", "-inf", "nan", "NaN", "infinity", "1.#INF", "-1.#IND", "1.#QNAN", "0x1p3",
+         "0x1F", "#", "+-1", "--1", ".", "-.", "+.e5", "e5", "d5", "1e", "1d", "1D+", " . 5"]
+PANELS = ["res", "ind", "cap", "coil", "tank"]
+# The numbers the panels are given at the bench: pF, uH, Hz, ohms, inches.
+TYPICAL = ["100", "2.2", "5.032921e+006", "1e6", "3.5e6", "10", "365", "0.0281", "0.5", "1",
+           "7.1e6", "14.2e6", "47", "0.001", "1000", "2200", "0", "-1", "-0", "1e-12", "12.5 pF"]
+
+decimal.getcontext().prec = 2000
+
+
+def hexed(text):
+    data = text.encode("latin-1") if isinstance(text, str) else text
+    return data.hex() if data else "."
+
+
+def bits_of(value):
+    return struct.unpack("<Q", struct.pack("<d", value))[0]
+
+
+def double_of(bits):
+    return struct.unpack("<d", struct.pack("<Q", bits))[0]
+
+
+class Cases:
+    def __init__(self, seed):
+        self.rng = random.Random(seed)
+
+    def random_double(self):
+        r = self.rng
+        choice = r.randrange(6)
+        if choice == 0:  # any bits, NaNs and infinities included
+            return double_of(r.getrandbits(64))
+        if choice == 1:  # subnormals and the smallest normals
+            return double_of(r.getrandbits(53) | (r.getrandbits(1) << 63))
+        if choice == 2:  # near the largest doubles
+            return double_of((0x7FE - r.randrange(20)) << 52 | r.getrandbits(52))
+        if choice == 3:  # around the 32- and 64-bit integer limits that TruncateToInt meets
+            return r.choice([1, -1]) * r.choice([2.0**31, 2.0**32, 2.0**63, 2.0**53]) * (
+                1 + r.uniform(-1e-9, 1e-9))
+        return r.choice([1, -1]) * 10.0 ** r.uniform(-30, 30)  # field-sized values
+
+    def number_text(self):
+        """A text of a finite double: shortest, 17 digits, or fewer."""
+        r = self.rng
+        value = self.random_double()
+        if math.isnan(value) or math.isinf(value):
+            value = r.uniform(-1e6, 1e6)
+        style = r.randrange(4)
+        if style == 0:
+            text = repr(value)
+        elif style == 1:
+            text = "%.16e" % value
+        elif style == 2:
+            text = "%.*e" % (r.randrange(0, 20), value)
+        else:
+            text = "%.*f" % (r.randrange(0, 12), value)
+        return text
+
+    def tie_text(self):
+        """The exact midpoint between a double and the next one up, or a hair off it."""
+        r = self.rng
+        low = abs(self.random_double())
+        if math.isnan(low) or math.isinf(low) or low == 1.7976931348623157e308:
+            low = r.uniform(0, 1e6)
+        high = math.nextafter(low, math.inf)
+        mid = (decimal.Decimal(low) + decimal.Decimal(high)) / 2
+        text = format(mid, "e") if r.randrange(2) else format(mid, "f")
+        digits, _, exponent = text.partition("e")
+        if r.randrange(3) == 0:
+            digits += "0" * r.randrange(1, 900) + r.choice(["1", "", "0"])
+        if r.randrange(4) == 0 and digits[-1] in "123456789":
+            digits = digits[:-1] + str(int(digits[-1]) - 1) + "9" * r.randrange(1, 30)
+        text = digits + ("e" + exponent if exponent else "")
+        return r.choice(["", "-", "+"]) + text
+
+    def digits_text(self):
+        """Random digits of any length, a point anywhere, any exponent, any letter for it."""
+        r = self.rng
+        length = r.choice([1, 2, 5, 15, 16, 17, 18, 19, 20, 25, 40, 100, 254, 255, 800, 801, 1500])
+        length = r.randrange(1, length + 1)
+        fill = r.choice(["random", "nines", "zeros"])
+        digits = []
+        for i in range(length):
+            if fill == "random" or i == 0 or r.randrange(8) == 0:
+                digits.append(r.choice("0123456789"))
+            else:
+                digits.append("9" if fill == "nines" else "0")
+        text = "".join(digits)
+        if r.randrange(2):
+            point = r.randrange(length + 1)
+            text = text[:point] + "." + text[point:]
+        if r.randrange(4):
+            exponent = r.choice([r.randrange(-400, 400), r.randrange(-340, -300),
+                                 r.randrange(290, 320), r.randrange(-10**20, 10**20)])
+            text += r.choice("eEdD") + r.choice(["", "+"] if exponent >= 0 else [""]) + str(exponent)
+        return text
+
+    def junk_text(self):
+        r = self.rng
+        kind = r.randrange(4)
+        if kind == 0:
+            return bytes(r.getrandbits(8) for _ in range(r.randrange(0, 40)))
+        if kind == 1:
+            return r.choice(WORDS)
+        if kind == 2:  # UTF-8 letters, an emoji and a NUL among digits
+            parts = [r.choice(["1", "2.5", "\u00a0", "\u00e9", "\U0001f600", "\0", "e", "+", "-"])
+                     for _ in range(r.randrange(1, 8))]
+            return "".join(parts).encode("utf-8")
+        return r.choice(["", " ", "\t", "  ", "\0", "\0" "5"])
+
+    def field_text(self):
+        """Any text a field could hold, decorated as a user might type or paste it."""
+        r = self.rng
+        kind = r.randrange(10)
+        if kind < 4:
+            text = self.number_text()
+        elif kind < 6:
+            text = self.digits_text()
+        elif kind < 7:
+            text = self.tie_text()
+        else:
+            return self.junk_text()
+        if r.randrange(4) == 0:
+            text = "".join(r.choice(WHITE) for _ in range(r.randrange(1, 4))) + text
+        if r.randrange(6) == 0 and text[:1] not in "+-":
+            text = "+" + text
+        if r.randrange(6) == 0:
+            text = text.replace("e", r.choice("dDE"), 1)
+        return text + r.choice(JUNK_TAILS)
+
+    def format_text(self):
+        r = self.rng
+        pieces = []
+        for _ in range(r.randrange(0, 5)):
+            piece = r.randrange(8)
+            if piece == 0:
+                pieces.append(r.choice(["Len=", "I=", "\n", "D = ", "#", " AWG", "Turns = ", "%%",
+                                        "%s", "%", "%q", "%-5d", "%+e"]))
+            elif piece == 1:
+                pieces.append(r.choice(["%d", "%5d", "%.3d", "%12.5d", "%300d"]))
+            else:
+                width = r.choice(["", str(r.randrange(0, 12)), str(r.randrange(0, 400))])
+                precision = r.choice(["", "." + str(r.randrange(0, 20)), "." + str(r.randrange(0, 400))])
+                pieces.append("%" + width + precision + r.choice(["e", "f", "lf", "E", "g"]))
+        return "".join(pieces)
+
+    def panel_fields(self, panel):
+        """Three field texts with 0 to 3 blanks, cut to the panel's read limit."""
+        r = self.rng
+        limit = 254 if panel == "tank" else 255
+        fields = []
+        for _ in range(3):
+            kind = r.randrange(10)
+            if kind < 5:
+                text = r.choice(TYPICAL)
+                if r.randrange(3) == 0:
+                    text = "%.*g" % (r.randrange(1, 18), float(text.split()[0]) * 10 ** r.uniform(-3, 3))
+            else:
+                text = self.field_text()
+            if isinstance(text, str):
+                text = text.encode("latin-1", "replace")
+            fields.append(text[:limit])
+        blanks = r.choice([1, 1, 1, 1, 0, 2, 3])
+        for i in r.sample(range(3), blanks):
+            fields[i] = b""
+        return fields
+
+    def lines(self, count):
+        r = self.rng
+        # Every wire index, those outside the list included.
+        for index in range(-3, 14):
+            yield "W %d" % index
+        specials = [0.0, -0.0, math.inf, -math.inf, math.nan, 5e-324, -5e-324, 2.2250738585072014e-308,
+                    1.7976931348623157e308, 0.5, -0.5, 2.5, 1e240, 1e300, -1e255, 2.0**31, -2.0**31,
+                    2.0**63, -2.0**63]
+        for value in specials:
+            yield "B %016x" % bits_of(value)
+        for payload in [0x7FF8000000000000, 0xFFF8000000000000, 0x7FF0000000000001,
+                        0x7FF4000000000000, 0xFFFFFFFFFFFFFFFF, 0x7FF8000000000001]:
+            yield "B %016x" % payload
+        made = 0
+        while made < count:
+            kind = r.randrange(100)
+            if kind < 45:
+                line = "R " + hexed(self.field_text())
+            elif kind < 57:
+                line = "B %016x" % bits_of(self.random_double())
+            elif kind < 64:
+                n = r.choice([0, 1, -1, 22, 2**31 - 1, -(2**31), r.randrange(-1000, 1000)])
+                line = "F %s %d %016x" % (hexed(self.format_text()), n, bits_of(self.random_double()))
+            elif kind < 97:
+                panel = r.choice(PANELS)
+                line = "P " + panel + " " + " ".join(hexed(f) for f in self.panel_fields(panel))
+            else:
+                values = [self.random_double() if r.randrange(3) == 0 else r.uniform(0.001, 50)
+                          for _ in range(4)]
+                line = "T " + " ".join("%016x" % bits_of(v) for v in values)
+            made += 1
+            yield line
+
+
+def main():
+    output = sys.argv[1]
+    count = int(sys.argv[2]) if len(sys.argv) > 2 else 120000
+    with open(output, "w", encoding="ascii", newline="\n") as out:
+        for line in Cases(20261216).lines(count):
+            out.write(line + "\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -60,5 +60,7 @@ sh scripts/build-web.sh
   PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
   LUMBREL_ARTIFACTS="$(pwd)/../../artifacts/web" npx playwright test
 )
+# The page's benchmark once, briefly, so that it cannot rot unseen.
+node bench/web/bench_web.mjs 1
 
 echo "== all tests passed"

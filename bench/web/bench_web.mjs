@@ -83,8 +83,26 @@ function desktopFirstPaint() {
   return Number(line.trim().split(/\s+/)[2]);
 }
 
+// The floor under any page here: an empty one, from the same origin, in the same browser, ready
+// when its one script runs. What the page takes beyond it is the page's own cost.
+const emptyUrl = `${url}__empty__.html`;
+async function emptyPageTime() {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.route(emptyUrl, (route) => route.fulfill({
+    contentType: "text/html",
+    body: "<!doctype html><title>empty</title><script>performance.mark('lumbrel-ready');" +
+          "document.documentElement.dataset.ready = '';</script>",
+  }));
+  await page.goto(emptyUrl);
+  const time = await readyTime(page);
+  await context.close();
+  return time;
+}
+
 const cold = [];
 const warm = [];
+const empty = [];
 const desktop = [];
 {
   const context = await browser.newContext();
@@ -104,6 +122,7 @@ for (let run = 0; run < runs; ++run) {
   await page.goto(url);
   warm.push(await readyTime(page));
   await context.close();
+  empty.push(await emptyPageTime());
   desktop.push(desktopFirstPaint());
 }
 await browser.close();
@@ -113,8 +132,10 @@ const compressed = total("brotli");
 console.log(`${"".padEnd(34)} ${"median (ms)".padStart(12)}   runs`);
 console.log(`${"page ready, first visit".padEnd(34)} ${median(cold).toFixed(1).padStart(12)}   ${runs}`);
 console.log(`${"page ready, repeat visit".padEnd(34)} ${median(warm).toFixed(1).padStart(12)}   ${runs}`);
+console.log(`${"empty page ready, first visit".padEnd(34)} ${median(empty).toFixed(1).padStart(12)}   ${runs}`);
 console.log(`${"desktop window, first paint".padEnd(34)} ${median(desktop).toFixed(1).padStart(12)}   ${runs}`);
 console.log();
 const ratio = (times) => (median(times) / median(desktop)).toFixed(3);
 console.log(`ratio page/desktop: first visit ${ratio(cold)}, repeat visit ${ratio(warm)} (target <= 1.0)`);
+console.log(`ratio empty page/desktop: ${ratio(empty)} (the browser's own floor)`);
 console.log(`site compressed: ${kib(compressed)} KiB brotli, ${kib(total("gzip"))} KiB gzip; ratio to 150 KB ${(compressed / 150000).toFixed(3)} (target < 1.0)`);

@@ -138,12 +138,8 @@ class FineCanvas:
     def line(self, x0, y0, x1, y1):
         self._band(x0 + 0.5, y0 + 0.5, x1 + 0.5, y1 + 0.5, 0.5)
 
-    def thick_line(self, x0, y0, x1, y1):
-        self.line(x0, y0, x1, y1)
-        if y0 == y1:
-            self.line(x0, y0 + 1, x1, y1 + 1)
-        else:
-            self.line(x0 + 1, y0, x1 + 1, y1)
+    # Two of this canvas's one-pixel lines side by side, as on the plain canvas.
+    thick_line = Canvas.thick_line
 
     def disc(self, cx, cy, radius):
         # Canvas.disc inks the pixels whose centres lie within sqrt(r * r + r) of its centre.

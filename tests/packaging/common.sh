@@ -18,3 +18,12 @@ png_size() {
 }
 
 ICON_SIZES="16 32 48 64 128 256"
+
+# Installs BUILD_DIR into a fresh scratch prefix, removed when the test exits, and sets $prefix
+# to it; shows the install log and fails if the install does.
+install_into_scratch_prefix() {
+  prefix=$(mktemp -d)
+  trap 'rm -rf "$prefix"' EXIT
+  cmake --install "$1" --prefix "$prefix" >"$prefix/install.log" 2>&1 ||
+    { cat "$prefix/install.log"; fail "cmake --install failed"; }
+}

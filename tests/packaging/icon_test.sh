@@ -7,10 +7,7 @@ set -eu
 . "$(dirname "$0")/common.sh"
 build=$1 app_id=$2 artifacts=$3
 
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >"$prefix/install.log" 2>&1 ||
-  { cat "$prefix/install.log"; fail "cmake --install failed"; }
+install_into_scratch_prefix "$build"
 
 hicolor="$prefix/share/icons/hicolor"
 icons=""

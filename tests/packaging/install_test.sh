@@ -6,10 +6,7 @@ set -eu
 . "$(dirname "$0")/common.sh"
 build=$1 app_id=$2 version=$3
 
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >"$prefix/install.log" 2>&1 ||
-  { cat "$prefix/install.log"; fail "cmake --install failed"; }
+install_into_scratch_prefix "$build"
 
 [ -x "$prefix/bin/lumbrel" ] || fail "bin/lumbrel is not installed or not executable"
 [ -x "$prefix/bin/lumbrel-calc" ] || fail "bin/lumbrel-calc is not installed or not executable"

@@ -165,9 +165,12 @@ test("F1 and the Help link open the help from res/help beside the calculator", a
   await typeInto(res.getByRole("textbox", { name: "Capacitance (pF)" }), "100");
   await res.getByRole("button", { name: "Calc Res" }).click();
   await expect(res.getByRole("textbox", { name: "Frequency (Hz)" })).toHaveValue("5.032921e+006");
-  // The link leads to the same window, not to a second one.
+  // The link leads to the same window, not to a second one: it loads the help there again.
+  const reloaded = help.waitForEvent("load");
   await page.getByRole("link", { name: "Help" }).click();
-  await expect.poll(() => context.pages().length).toBe(2);
+  await reloaded;
+  expect(context.pages()).toHaveLength(2);
+  await expect(help).toHaveTitle("Lumbrel Help");
   // Esc closes the help while the key is still down, so the key's release has no page to go to.
   const closed = help.waitForEvent("close");
   await help.keyboard.press("Escape").catch(() => {});

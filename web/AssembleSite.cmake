@@ -14,7 +14,7 @@ file(MAKE_DIRECTORY "${SITE_DIR}")
 
 # The desktop's application icon, a tile that reads on any ground, for the browser's tab and a
 # phone's home screen; the window's own icon 128 for the About box, as the window shows it.
-file(COPY "${web}/manifest.webmanifest" "${web}/help.css" "${web}/help.js" "${WASM}"
+file(COPY "${web}/manifest.webmanifest" "${web}/help.css" "${web}/help.js"
           "${res}/icons/desktop/lumbrel.svg" "${res}/icons/desktop/lumbrel-32.png"
           "${res}/icons/desktop/lumbrel-256.png"
      DESTINATION "${SITE_DIR}")
@@ -37,8 +37,8 @@ if(NOT about_count EQUAL 2)
 endif()
 list(GET about_lines 0 ABOUT_VERSION_LINE)
 list(GET about_lines 1 ABOUT_NOTICE_LINE)
-# The style and the script go into the page itself: a first visit then waits for two requests,
-# the page and the calculator, and not for four.
+# The style, the script and the calculator go into the page itself: a first visit then waits
+# for one request, not for four, and the page compiles its calculator as it is read.
 file(READ "${web}/lumbrel.css" LUMBREL_CSS)
 file(READ "${web}/lumbrel.js" LUMBREL_JS)
 string(FIND "${LUMBREL_CSS}" "</style" css_end)
@@ -48,6 +48,8 @@ if(NOT css_end EQUAL -1 OR NOT js_end EQUAL -1)
 endif()
 string(STRIP "${LUMBREL_CSS}" LUMBREL_CSS)
 string(STRIP "${LUMBREL_JS}" LUMBREL_JS)
+# The calculator goes into the page too, as hex that the page's head compiles.
+file(READ "${WASM}" LUMBREL_WASM_HEX HEX)
 configure_file("${web}/index.html.in" "${SITE_DIR}/index.html" @ONLY)
 
 # Help: the desktop's help page as it is, given a charset, a phone's viewport, a language, a

@@ -6,11 +6,9 @@
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
-// Compiled once, by the page's head as it loads; an instance is made again only if one ever
-// traps.
-const compiled = self.lumbrelModule ?? (self.WebAssembly
-  ? fetch("lumbrel.wasm").then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b))
-  : Promise.reject(new Error("this browser has no WebAssembly")));
+// Compiled once, by the page's head as it loads (a module, or a promise of one where the
+// browser compiles only asynchronously); an instance is made again only if one ever traps.
+const compiled = self.lumbrelModule;
 
 // calc/ needs nothing from outside. A standalone module still imports a note that its memory
 // grew, which needs no answer here (the views are made afresh on every call), and the exit of
@@ -27,11 +25,22 @@ function importsFor(module) {
   return imports;
 }
 
-async function instantiate() {
-  const module = await compiled;
-  const instance = await WebAssembly.instantiate(module, importsFor(module));
+function exportsOf(module) {
+  const instance = new WebAssembly.Instance(module, importsFor(module));
   instance.exports._initialize?.();
   return instance.exports;
+}
+
+// The exports themselves once the module is there: awaiting them then costs no more than a
+// microtask, so the page is ready in the same task that runs this script. Any failure, even a
+// browser with no WebAssembly at all, comes back as a rejection, which the page reports.
+function instantiate() {
+  try {
+    if (!compiled) throw new Error("this browser has no WebAssembly");
+    return compiled instanceof WebAssembly.Module ? exportsOf(compiled) : compiled.then(exportsOf);
+  } catch (error) {
+    return Promise.reject(error);
+  }
 }
 
 let core = instantiate();

@@ -1,6 +1,5 @@
 // Serves the built site on 127.0.0.1 for a browser: node web/serve.mjs [site dir] [port]
-// A static host needs nothing more than this does: the files as they are, and the type
-// application/wasm for the module.
+// A static host needs nothing more than this does: the files as they are, with their types.
 import { createReadStream, statSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join, normalize, resolve, sep } from "node:path";
@@ -9,7 +8,6 @@ const TYPES = {
   ".html": "text/html; charset=utf-8",
   ".js": "text/javascript; charset=utf-8",
   ".css": "text/css; charset=utf-8",
-  ".wasm": "application/wasm",
   ".svg": "image/svg+xml",
   ".png": "image/png",
   ".webmanifest": "application/manifest+json",

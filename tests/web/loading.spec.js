@@ -1,0 +1,59 @@
+// How the page gets its calculator: compiled by the page's head as the page is read, where the
+// browser allows it; otherwise the asynchronous way; and without WebAssembly, a plain notice.
+import { test, expect } from "@playwright/test";
+import { panel, typeInto } from "./fixtures.js";
+
+function collectErrors(page) {
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error));
+  return errors;
+}
+
+async function calculatesResonance(page) {
+  const res = panel(page, "Resonant Frequency");
+  await typeInto(res.getByRole("textbox", { name: "Inductance (uH)" }), "10");
+  await typeInto(res.getByRole("textbox", { name: "Capacitance (pF)" }), "100");
+  await res.getByRole("button", { name: "Calc Res" }).click();
+  await expect(res.getByRole("textbox", { name: "Frequency (Hz)" })).toHaveValue("5.032921e+006");
+}
+
+test("the page compiles its calculator as it is read, and fetches no other file for it", async ({ page }) => {
+  const requests = [];
+  page.on("request", (request) => requests.push(new URL(request.url()).pathname));
+  const errors = collectErrors(page);
+  await page.goto("./");
+  await page.locator("html[data-ready]").waitFor();
+  expect(await page.evaluate(() => self.lumbrelModule instanceof WebAssembly.Module)).toBe(true);
+  expect(requests.filter((path) => path.endsWith(".wasm") || path.endsWith(".js"))).toEqual([]);
+  await calculatesResonance(page);
+  expect(errors).toEqual([]);
+});
+
+test("a browser that will not compile on the page's thread gets the calculator all the same", async ({ page }) => {
+  await page.addInitScript(() => {
+    const Module = WebAssembly.Module;
+    self.refusedCompiles = 0;
+    function RefusingModule() {
+      ++self.refusedCompiles;
+      throw new RangeError("WebAssembly.Module(): compiling on the main thread is not allowed");
+    }
+    RefusingModule.prototype = Module.prototype;
+    RefusingModule.imports = Module.imports;
+    WebAssembly.Module = RefusingModule;
+  });
+  const errors = collectErrors(page);
+  await page.goto("./");
+  await page.locator("html[data-ready]").waitFor();
+  expect(await page.evaluate(() => self.refusedCompiles)).toBe(1);
+  await calculatesResonance(page);
+  expect(errors).toEqual([]);
+});
+
+test("a browser without WebAssembly is told so, and nothing throws", async ({ page }) => {
+  await page.addInitScript(() => { delete self.WebAssembly; });
+  const errors = collectErrors(page);
+  await page.goto("./");
+  await expect(page.getByRole("alert")).toHaveText("Lumbrel could not start its calculator in this browser.");
+  await expect(page.locator("html[data-ready]")).toHaveCount(0);
+  expect(errors).toEqual([]);
+});

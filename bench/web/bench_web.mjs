@@ -2,7 +2,8 @@
 //   - the site's total size as shipped, gzip and brotli, every file counted;
 //   - the time from navigation to the first possible calculation (the page has compiled its
 //     calculator and filled the wire list), in headless Chromium, on a first visit with empty
-//     caches and on a repeat visit served by the page's offline cache;
+//     caches and on a repeat visit served by the page's offline cache; and to the first frame
+//     painted after that, which is when a user first sees the page able to calculate;
 //   - the desktop window's time from start to first paint, by bench_startup, run between the
 //     page's runs.
 // Prints medians and the ratios; targets: the page ready no later than the window, and the
@@ -61,9 +62,31 @@ const browser = await chromium.launch({
          "--disable-background-networking", "--disable-component-update", "--disable-sync"],
 });
 
+// Ready is when the page's script can calculate; what a user first sees of it is the frame
+// after that. rAF runs just before that frame is made, and a task queued from there runs once
+// it is: the usual way to time a paint from inside a page.
+function markFrameAfterReady() {
+  const mark = performance.mark.bind(performance);
+  performance.mark = (name, ...rest) => {
+    const entry = mark(name, ...rest);
+    if (name === "lumbrel-ready") requestAnimationFrame(() => setTimeout(() => mark("lumbrel-painted")));
+    return entry;
+  };
+}
+
+async function newContext() {
+  const context = await browser.newContext();
+  await context.addInitScript(markFrameAfterReady);
+  return context;
+}
+
 async function readyTime(page) {
   await page.locator("html[data-ready]").waitFor();
-  return page.evaluate(() => performance.getEntriesByName("lumbrel-ready")[0].startTime);
+  await page.waitForFunction(() => performance.getEntriesByName("lumbrel-painted").length > 0);
+  return page.evaluate(() => ({
+    ready: performance.getEntriesByName("lumbrel-ready")[0].startTime,
+    painted: performance.getEntriesByName("lumbrel-painted")[0].startTime,
+  }));
 }
 
 // Proves that "ready" means ready: a calculation right after it gives the window's text.
@@ -87,7 +110,7 @@ function desktopFirstPaint() {
 // when its one script runs. What the page takes beyond it is the page's own cost.
 const emptyUrl = `${url}__empty__.html`;
 async function emptyPageTime() {
-  const context = await browser.newContext();
+  const context = await newContext();
   const page = await context.newPage();
   await page.route(emptyUrl, (route) => route.fulfill({
     contentType: "text/html",
@@ -105,14 +128,14 @@ const warm = [];
 const empty = [];
 const desktop = [];
 {
-  const context = await browser.newContext();
+  const context = await newContext();
   const page = await context.newPage();
   await page.goto(url);
   await readyTime(page);
   await context.close();
 }
 for (let run = 0; run < runs; ++run) {
-  const context = await browser.newContext();
+  const context = await newContext();
   const page = await context.newPage();
   await page.goto(url);
   cold.push(await readyTime(page));
@@ -129,13 +152,21 @@ await browser.close();
 server.close();
 
 const compressed = total("brotli");
+const of = (times, key) => times.map((time) => time[key]);
+const rows = [
+  ["page ready, first visit", of(cold, "ready")],
+  ["page ready, repeat visit", of(warm, "ready")],
+  ["empty page ready, first visit", of(empty, "ready")],
+  ["page painted ready, first visit", of(cold, "painted")],
+  ["page painted ready, repeat visit", of(warm, "painted")],
+  ["empty page painted, first visit", of(empty, "painted")],
+  ["desktop window, first paint", desktop],
+];
 console.log(`${"".padEnd(34)} ${"median (ms)".padStart(12)}   runs`);
-console.log(`${"page ready, first visit".padEnd(34)} ${median(cold).toFixed(1).padStart(12)}   ${runs}`);
-console.log(`${"page ready, repeat visit".padEnd(34)} ${median(warm).toFixed(1).padStart(12)}   ${runs}`);
-console.log(`${"empty page ready, first visit".padEnd(34)} ${median(empty).toFixed(1).padStart(12)}   ${runs}`);
-console.log(`${"desktop window, first paint".padEnd(34)} ${median(desktop).toFixed(1).padStart(12)}   ${runs}`);
+for (const [name, times] of rows) console.log(`${name.padEnd(34)} ${median(times).toFixed(1).padStart(12)}   ${runs}`);
 console.log();
 const ratio = (times) => (median(times) / median(desktop)).toFixed(3);
-console.log(`ratio page/desktop: first visit ${ratio(cold)}, repeat visit ${ratio(warm)} (target <= 1.0)`);
-console.log(`ratio empty page/desktop: ${ratio(empty)} (the browser's own floor)`);
+console.log(`ratio page/desktop, ready: first visit ${ratio(of(cold, "ready"))}, repeat visit ${ratio(of(warm, "ready"))} (target <= 1.0)`);
+console.log(`ratio page/desktop, painted ready: first visit ${ratio(of(cold, "painted"))}, repeat visit ${ratio(of(warm, "painted"))} (target <= 1.0)`);
+console.log(`ratio empty page/desktop: ready ${ratio(of(empty, "ready"))}, painted ${ratio(of(empty, "painted"))} (the browser's own floor)`);
 console.log(`site compressed: ${kib(compressed)} KiB brotli, ${kib(total("gzip"))} KiB gzip; ratio to 150 KB ${(compressed / 150000).toFixed(3)} (target < 1.0)`);

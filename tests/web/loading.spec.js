@@ -29,25 +29,37 @@ test("the page compiles its calculator as it is read, and fetches no other file 
   expect(errors).toEqual([]);
 });
 
-test("a browser that will not compile on the page's thread gets the calculator all the same", async ({ page }) => {
-  await page.addInitScript(() => {
+// Older browsers: each limit is put in place before the page's first script runs, and counts
+// how often the page met it, so that a case cannot pass without being tried.
+const olderBrowsers = [
+  { name: "will not compile on the page's thread", limit: () => {
     const Module = WebAssembly.Module;
-    self.refusedCompiles = 0;
     function RefusingModule() {
-      ++self.refusedCompiles;
+      ++self.limitsMet;
       throw new RangeError("WebAssembly.Module(): compiling on the main thread is not allowed");
     }
     RefusingModule.prototype = Module.prototype;
     RefusingModule.imports = Module.imports;
     WebAssembly.Module = RefusingModule;
+  } },
+  { name: "has no hex decoder", limit: () => {
+    // The page asks whether the decoder is there: the answer is no, and the asking is counted.
+    Object.defineProperty(Uint8Array, "fromHex", { configurable: true, get() { ++self.limitsMet; return undefined; } });
+  } },
+];
+
+for (const { name, limit } of olderBrowsers) {
+  test(`a browser that ${name} gets the calculator all the same`, async ({ page }) => {
+    await page.addInitScript(() => { self.limitsMet = 0; });
+    await page.addInitScript(limit);
+    const errors = collectErrors(page);
+    await page.goto("./");
+    await page.locator("html[data-ready]").waitFor();
+    expect(await page.evaluate(() => self.limitsMet)).toBeGreaterThan(0);
+    await calculatesResonance(page);
+    expect(errors).toEqual([]);
   });
-  const errors = collectErrors(page);
-  await page.goto("./");
-  await page.locator("html[data-ready]").waitFor();
-  expect(await page.evaluate(() => self.refusedCompiles)).toBe(1);
-  await calculatesResonance(page);
-  expect(errors).toEqual([]);
-});
+}
 
 test("a browser without WebAssembly is told so, and nothing throws", async ({ page }) => {
   await page.addInitScript(() => { delete self.WebAssembly; });

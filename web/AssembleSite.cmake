@@ -50,6 +50,9 @@ string(STRIP "${LUMBREL_CSS}" LUMBREL_CSS)
 string(STRIP "${LUMBREL_JS}" LUMBREL_JS)
 # The calculator goes into the page too, as hex that the page's head compiles.
 file(READ "${WASM}" LUMBREL_WASM_HEX HEX)
+# The tank picture is drawn into the page as well: an image file would be a document of its own
+# for the browser to make before the page's first frame.
+pbm_to_svg("${res}/images/tank.pbm" LUMBREL_TANK_SVG)
 configure_file("${web}/index.html.in" "${SITE_DIR}/index.html" @ONLY)
 
 # Help: the desktop's help page as it is, given a charset, a phone's viewport, a language, a
@@ -64,7 +67,6 @@ if(NOT help MATCHES "<html lang=\"en\">" OR NOT help MATCHES "help.css" OR NOT h
 endif()
 file(WRITE "${SITE_DIR}/help.html" "${help}")
 
-pbm_to_svg("${res}/images/tank.pbm" "${SITE_DIR}/tank.svg")
 
 # The service worker last, listing every other file.
 file(GLOB shipped RELATIVE "${SITE_DIR}" "${SITE_DIR}/*")

@@ -1,7 +1,7 @@
-# pbm_to_svg(<pbm file> <svg file>): draws a binary PBM (P4) image as an SVG of the same size,
-# one horizontal run of ink pixels to a path segment, so the page shows the very bitmap the
-# window shows, sharp at any zoom.
-function(pbm_to_svg pbm svg)
+# pbm_to_svg(<pbm file> <variable>): draws a binary PBM (P4) image as an SVG element of the same
+# size, one horizontal run of ink pixels to a path segment, so the page shows the very bitmap the
+# window shows, sharp at any zoom. The element is set in <variable>, to be put into a page.
+function(pbm_to_svg pbm out)
   file(READ "${pbm}" head LIMIT 128)
   if(NOT head MATCHES "^P4[ \t\r\n]+(#[^\n]*\n[ \t\r\n]*)*([0-9]+)[ \t\r\n]+([0-9]+)[ \t\r\n]")
     message(FATAL_ERROR "${pbm}: not a binary PBM image")
@@ -43,5 +43,5 @@ function(pbm_to_svg pbm svg)
       string(APPEND path "M${run_start} ${y}h${run}v1h-${run}z")
     endif()
   endforeach()
-  file(WRITE "${svg}" "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"${width}\" height=\"${height}\" viewBox=\"0 0 ${width} ${height}\" shape-rendering=\"crispEdges\"><path d=\"${path}\"/></svg>\n")
+  set(${out} "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"${width}\" height=\"${height}\" viewBox=\"0 0 ${width} ${height}\" shape-rendering=\"crispEdges\"><path d=\"${path}\"/></svg>" PARENT_SCOPE)
 endfunction()

@@ -191,8 +191,12 @@ async function start() {
   }
   performance.mark("lumbrel-ready");
   document.documentElement.dataset.ready = "";
+  // The offline cache is filled once the page has loaded, so that its worker does not compete
+  // with the page's first frame.
   if ("serviceWorker" in navigator) {
-    navigator.serviceWorker.register("sw.js").catch((error) => console.warn(error));
+    const register = () => navigator.serviceWorker.register("sw.js").catch((error) => console.warn(error));
+    if (document.readyState === "complete") register();
+    else addEventListener("load", register, { once: true });
   }
 }
 

@@ -17,14 +17,16 @@ async function calculatesResonance(page) {
   await expect(res.getByRole("textbox", { name: "Frequency (Hz)" })).toHaveValue("5.032921e+006");
 }
 
-test("the page compiles its calculator as it is read, and fetches no other file for it", async ({ page }) => {
+test("the page compiles its calculator and draws the tank picture as it is read, fetching no file for them", async ({ page }) => {
   const requests = [];
   page.on("request", (request) => requests.push(new URL(request.url()).pathname));
   const errors = collectErrors(page);
   await page.goto("./");
   await page.locator("html[data-ready]").waitFor();
   expect(await page.evaluate(() => self.lumbrelModule instanceof WebAssembly.Module)).toBe(true);
-  expect(requests.filter((path) => path.endsWith(".wasm") || path.endsWith(".js"))).toEqual([]);
+  expect(requests.filter((path) => /\.(wasm|js)$|tank/.test(path))).toEqual([]);
+  const picture = page.getByRole("img", { name: "Tank circuit: coil L1, variable capacitor C1 and fixed capacitor C2, all three in parallel" });
+  expect(await picture.boundingBox()).toMatchObject({ width: 159, height: 133 });
   await calculatesResonance(page);
   expect(errors).toEqual([]);
 });

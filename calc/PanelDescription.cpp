@@ -166,6 +166,25 @@ constexpr bool CheckWritesInCoreOrder() {
 }
 static_assert(CheckWritesInCoreOrder());
 
+// The check's four typed fields, each from the field of the same role.
+constexpr std::array kFieldSources{
+    FieldSource{PanelId::kCoilCheck, 0, PanelId::kCoil, 3},  // the turns the coil came to
+    FieldSource{PanelId::kCoilCheck, 1, PanelId::kCoil, 1},  // its diameter
+    FieldSource{PanelId::kCoilCheck, 2, PanelId::kCoil, 2},  // its spacing
+    FieldSource{PanelId::kCoilCheck, 3, PanelId::kWire, 0},  // the wire list's choice
+};
+
+constexpr bool SourcesOfTheSameRole() {
+    for (const FieldSource& source : kFieldSources) {
+        const PanelField& field = kPanels[static_cast<std::size_t>(source.panel)].fields[source.place];
+        const PanelField& from =
+            kPanels[static_cast<std::size_t>(source.fromPanel)].fields[source.fromPlace];
+        if (field.role != from.role || !field.typed) return false;
+    }
+    return true;
+}
+static_assert(SourcesOfTheSameRole());
+
 PanelAnswer PickWire(std::string_view entry) {
     for (int index = 0; index < static_cast<int>(WireDiameters.size()); ++index) {
         if (entry == WireGaugeText(index)) {
@@ -187,12 +206,14 @@ PanelAnswer PressCheck(std::string_view turns, std::string_view diameter, std::s
     for (FieldWrite& write : checked.writes) {
         writes.emplace_back(kCheckFirstResult + write.field, std::move(write.text));
     }
-    if (!checked.HasMessage()) return PanelAnswer::Writes(std::move(writes));
+    if (!checked.HasMessage())
+        return PanelAnswer::Writes(std::move(writes)).WithDrawing(std::move(checked.drawing));
     if (writes.empty()) {
         return PanelAnswer::Message(checked.message.kind, std::move(checked.message.text),
                                     std::move(checked.message.caption));
     }
-    return PanelAnswer::MessageWithWrites(std::move(checked.message), std::move(writes));
+    return PanelAnswer::MessageWithWrites(std::move(checked.message), std::move(writes))
+        .WithDrawing(std::move(checked.drawing));
 }
 
 }  // namespace
@@ -203,6 +224,19 @@ std::span<const PanelDescription> AllPanels() {
 
 const PanelDescription& Describe(PanelId panel) {
     return kPanels[static_cast<std::size_t>(panel)];
+}
+
+std::span<const FieldSource> FieldSources() {
+    return kFieldSources;
+}
+
+std::string FilledText(const FieldSource& source, std::string_view shown) {
+    const PanelField& from = Describe(source.fromPanel).fields[source.fromPlace];
+    if (!from.selfLabelled) return std::string(shown);
+    constexpr std::string_view kAfterName = "= ";
+    const std::size_t at = shown.rfind(kAfterName);
+    if (at == std::string_view::npos) return {};
+    return std::string(shown.substr(at + kAfterName.size()));
 }
 
 double PanelPi() {

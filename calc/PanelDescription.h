@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "PanelOutcome.h"
@@ -100,6 +101,21 @@ inline std::string_view ReadField(std::string_view text, int readCount) {
     while (length < text.size() && length < limit && text[length] != '\0') ++length;
     return text.substr(0, length);
 }
+
+// Where a field's opening text comes from: the coil check starts from the coil the Coil
+// Calculator last worked out and from the wire list's choice, in the window as on the page.
+struct FieldSource {
+    PanelId panel;  // the field that is filled
+    std::uint8_t place;
+    PanelId fromPanel;  // the field whose text it is filled from
+    std::uint8_t fromPlace;
+};
+std::span<const FieldSource> FieldSources();
+
+// The text a field is filled with, from what its source shows: a source that names itself
+// ("Turns = 44") gives what follows its name, and nothing while it has no answer yet (the "0"
+// it shows before its first); any other text is taken as it is.
+std::string FilledText(const FieldSource& source, std::string_view shown);
 
 // A press's answer names the fields it writes by their places in the panel's `fields`.
 using PanelAnswer = PanelOutcome;

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "CoilDrawing.h"
+
 namespace lumbrel {
 
 // The place of a field in its panel's description (PanelDescription.h): a solve names the
@@ -91,16 +93,25 @@ public:
         return outcome;
     }
 
+    // The picture that goes with the writes: the coil check's winding; empty for every other
+    // panel, and after a message that writes nothing.
+    PanelOutcome&& WithDrawing(CoilDrawing drawing) && {
+        drawing_ = std::move(drawing);
+        return std::move(*this);
+    }
+
     bool IsMessage() const { return isMessage_; }
     const PanelMessage& GetMessage() const { return message_; }
     // A message's writes are empty but for kCheckWireOverlaps.
     const std::vector<Write>& GetWrites() const { return writes_; }
+    const CoilDrawing& GetDrawing() const { return drawing_; }
 
 private:
     PanelOutcome() = default;
     bool isMessage_ = false;
     PanelMessage message_;
     std::vector<Write> writes_;
+    CoilDrawing drawing_;
 };
 
 using ResonanceOutcome = PanelOutcome;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 #include <utility>
 
 #include "CDC.h"
@@ -41,15 +40,6 @@ const MessageMap* CCoilCheckDlg::GetMessageMap() const {
     };
     static constexpr MessageMap kMap{&CDialog::GetThisMessageMap, kEntries};
     return &kMap;
-}
-
-std::string CCoilCheckDlg::TurnsOfCoilResult(const std::string& shown) {
-    // The panel's answer names itself ("Turns = 44"); before its first answer it shows a bare
-    // placeholder, which is no count of anybody's.
-    constexpr std::string_view kSeparator = "= ";
-    const std::size_t at = shown.rfind(kSeparator);
-    if (at == std::string::npos) return {};
-    return shown.substr(at + kSeparator.size());
 }
 
 void CCoilCheckDlg::DoDataExchange(CDataExchange* pDX) {

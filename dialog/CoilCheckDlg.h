@@ -30,10 +30,6 @@ public:
 
     const MessageMap* GetMessageMap() const override;
 
-    // The turn count in the coil panel's result ("Turns = 44" gives "44"); empty when the panel
-    // has none yet.
-    static std::string TurnsOfCoilResult(const std::string& shown);
-
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;

@@ -75,10 +75,15 @@ void CCalculatorDlg::OnCalcTank() {
 void CCalculatorDlg::OpenCoilCheck() {
     ScratchBuffer buffer{};
     const int count = static_cast<int>(buffer.size());
+    // The coil's fields by the check's sources; the wire by the list's choice itself.
+    const auto sources = lumbrel::FieldSources();
+    const auto filled = [&](std::size_t place, CWnd& from) {
+        return lumbrel::FilledText(sources[place], ReadField(from, buffer, count));
+    };
     CCoilCheckDlg::Start start;
-    start.turns = CCoilCheckDlg::TurnsOfCoilResult(ReadField(m_staticCoilTurns, buffer, count));
-    start.diameter = ReadField(m_editCoilDiameter, buffer, count);
-    start.pitch = ReadField(m_editCoilSpacing, buffer, count);
+    start.turns = filled(0, m_staticCoilTurns);
+    start.diameter = filled(1, m_editCoilDiameter);
+    start.pitch = filled(2, m_editCoilSpacing);
     start.wireIndex = m_comboWireGauge.GetCurSel();
     CCoilCheckDlg check(std::move(start), this);
     check.DoModal();

@@ -3,7 +3,7 @@
 // `fields`. The window reads and writes through this table, and the page takes each field's
 // label and tooltip through it from the window's descriptions, so that both say the same.
 // A panel the main window does not show (the coil check) has no controls here, rather than
-// made-up ones: InMainWindow() says which.
+// made-up ones: InMainWindow() says which, and ControlsShowing() where the window shows it.
 
 #include <array>
 #include <span>
@@ -22,6 +22,14 @@ inline constexpr std::array kCoil{IDC_COIL_L,     IDC_COIL_DIAMETER, IDC_COIL_SP
 inline constexpr std::array kTank{IDC_TANK_FLOW, IDC_TANK_FHIGH, IDC_TANK_C1, IDC_TANK_L,
                                   IDC_TANK_C2};
 inline constexpr std::array kWire{IDC_WIRE_GAUGE, IDC_WIRE_DIA};
+// The coil check has a dialog of its own; its results are numbered in the check's order.
+inline constexpr std::array kCoilCheckDialog{
+    IDC_CHECK_TURNS,           IDC_CHECK_DIAMETER,        IDC_CHECK_PITCH,
+    IDC_CHECK_WIRE,            IDC_CHECK_RESULT_FIRST + 0, IDC_CHECK_RESULT_FIRST + 1,
+    IDC_CHECK_RESULT_FIRST + 2, IDC_CHECK_RESULT_FIRST + 3, IDC_CHECK_RESULT_FIRST + 4,
+    IDC_CHECK_RESULT_FIRST + 5, IDC_CHECK_RESULT_FIRST + 6, IDC_CHECK_RESULT_FIRST + 7,
+    IDC_CHECK_RESULT_FIRST + 8};
+static_assert(kCoilCheckDialog.size() == 4 + IDC_CHECK_RESULT_COUNT);
 
 }  // namespace panel_controls
 
@@ -50,3 +58,16 @@ constexpr bool InMainWindow(lumbrel::PanelId panel) {
     return !PanelControls(panel).empty();
 }
 static_assert(!InMainWindow(lumbrel::PanelId::kCoilCheck), "the check is not a main window panel");
+
+// The dialog that shows a panel, and its control for each field: the main window's, or for the
+// coil check its own dialog's.
+struct WindowControls {
+    int dialog;
+    std::span<const int> controls;
+};
+
+constexpr WindowControls ControlsShowing(lumbrel::PanelId panel) {
+    if (panel == lumbrel::PanelId::kCoilCheck)
+        return {IDD_COIL_CHECK, panel_controls::kCoilCheckDialog};
+    return {IDD_MAIN, PanelControls(panel)};
+}

@@ -1,10 +1,12 @@
 // The page's way into calc/. The page writes a panel's field texts as UTF-8 into the input
 // slots, asks for the panel to be solved, and reads the answer back from one text:
 //
-//   message \0 <text> \0 <caption>
+//   message \0 <text> \0 <caption> [\0 <field> \0 <text> ...]
 //   writes  \0 <field> \0 <text> \0 <field> \0 <text> ...
 //
-// where <field> is the page's name of the field written. No text that calc/ makes holds a NUL.
+// where <field> is the page's name of the field written; a message writes fields only where
+// calc/ says it does (the coil check's wire that does not fit). A panel with a picture has it
+// written last, as SVG, to the page's element for it. No text that calc/ makes holds a NUL.
 // Everything is plain C calls on fixed memory, so the page needs no generated glue code.
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CoilDrawing.h"
 #include "FieldText.h"
 #include "PageFields.h"
 #include "PanelDescription.h"
@@ -27,7 +30,7 @@ namespace {
 // four bytes of UTF-8 each, and whatever lies past that takes no part, so the page cuts the rest
 // off.
 constexpr std::size_t kSlotBytes = 4 * lumbrel::kFieldBufferSize;
-constexpr std::size_t kSlots = 3;
+constexpr std::size_t kSlots = 4;
 std::array<std::array<char, kSlotBytes>, kSlots> slots{};
 
 std::string answer;
@@ -46,7 +49,8 @@ void SetAnswer(const lumbrel::PanelAnswer& outcome, const lumbrel::web::PagePane
         answer = "message";
         AppendPart(outcome.GetMessage().text);
         AppendPart(outcome.GetMessage().caption);
-        return;
+    } else {
+        answer = "writes";
     }
     using Write = lumbrel::PanelAnswer::Write;
     const std::vector<Write>& writes = outcome.GetWrites();
@@ -56,12 +60,24 @@ void SetAnswer(const lumbrel::PanelAnswer& outcome, const lumbrel::web::PagePane
         for (const Write* kept : last) seen = seen || kept->field == write->field;
         if (!seen) last.insert(last.begin(), &*write);
     }
-    answer = "writes";
     for (const Write* write : last) {
         if (write->field >= page.fields.size()) continue;
         AppendPart(page.fields[write->field]);
         AppendPart(write->text);
     }
+    if (!page.drawing.empty() && !outcome.GetDrawing().IsEmpty()) {
+        AppendPart(page.drawing);
+        AppendPart(lumbrel::CoilDrawingSvg(outcome.GetDrawing()));
+    }
+}
+
+const lumbrel::web::PagePanel* PanelOfElement(std::string_view id, std::size_t& place) {
+    for (const lumbrel::web::PagePanel& page : lumbrel::web::kPagePanels) {
+        for (place = 0; place < page.fields.size(); ++place) {
+            if (page.fields[place] == id) return &page;
+        }
+    }
+    return nullptr;
 }
 
 std::string SlotText(std::size_t slot, int length) {
@@ -81,9 +97,9 @@ LUMBREL_EXPORT int lumbrel_slot_bytes() {
     return static_cast<int>(kSlotBytes);
 }
 
-// Solves `panel` from the first `length0`..`length2` bytes of the slots, which hold the
+// Solves `panel` from the first `length0`..`length3` bytes of the slots, which hold the
 // panel's fields in the order the window reads them; gives the answer's length in bytes.
-LUMBREL_EXPORT int lumbrel_solve(int panel, int length0, int length1, int length2) {
+LUMBREL_EXPORT int lumbrel_solve(int panel, int length0, int length1, int length2, int length3) {
     answer = "writes";
     // The list is picked from, not solved.
     const auto& pages = lumbrel::web::kPagePanels;
@@ -92,9 +108,28 @@ LUMBREL_EXPORT int lumbrel_solve(int panel, int length0, int length1, int length
     const lumbrel::web::PagePanel& page = pages[static_cast<std::size_t>(panel)];
     if (lumbrel::Describe(page.panel).isList) return static_cast<int>(answer.size());
     const std::array<std::string, kSlots> texts{SlotText(0, length0), SlotText(1, length1),
-                                                SlotText(2, length2)};
-    const std::array<std::string_view, kSlots> reads{texts[0], texts[1], texts[2]};
+                                                SlotText(2, length2), SlotText(3, length3)};
+    const std::array<std::string_view, kSlots> reads{texts[0], texts[1], texts[2], texts[3]};
     SetAnswer(lumbrel::PressPanel(page.panel, reads), page);
+    return static_cast<int>(answer.size());
+}
+
+// The text that the element named by the first `idLength` bytes of slot 0 opens with, from the
+// first `shownLength` bytes of slot 1, the text its source shows (FieldSources): "44" for the
+// coil check's turns from "Turns = 44". An element that is filled from nothing answers the
+// shown text as it is. Gives the answer's length in bytes.
+LUMBREL_EXPORT int lumbrel_fill(int idLength, int shownLength) {
+    const std::string id(slots[0].data(), std::min(static_cast<std::size_t>(std::max(idLength, 0)), kSlotBytes));
+    answer = std::string(slots[1].data(), std::min(static_cast<std::size_t>(std::max(shownLength, 0)), kSlotBytes));
+    std::size_t place = 0;
+    const lumbrel::web::PagePanel* page = PanelOfElement(id, place);
+    if (page == nullptr) return static_cast<int>(answer.size());
+    for (const lumbrel::FieldSource& source : lumbrel::FieldSources()) {
+        if (source.panel == page->panel && source.place == place) {
+            answer = lumbrel::FilledText(source, answer);
+            break;
+        }
+    }
     return static_cast<int>(answer.size());
 }
 

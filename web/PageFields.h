@@ -16,6 +16,7 @@ struct PagePanel {
     PanelId panel;
     std::string_view form;                     // the element that holds the panel
     std::span<const std::string_view> fields;  // an element id for each of the panel's fields
+    std::string_view drawing = {};             // where its picture goes, if it has one
 };
 
 namespace page_ids {
@@ -29,16 +30,21 @@ inline constexpr std::array<std::string_view, 6> kCoil{
 inline constexpr std::array<std::string_view, 5> kTank{"tank-flow", "tank-fhigh", "tank-c1",
                                                        "tank-l", "tank-c2"};
 inline constexpr std::array<std::string_view, 2> kWire{"wire-gauge", "wire-dia"};
+inline constexpr std::array<std::string_view, 13> kCoilCheck{
+    "check-turns", "check-diameter", "check-spacing", "check-wire",  "check-l",
+    "check-lsheet", "check-lwheeler", "check-deviation", "check-fit", "check-wire-length",
+    "check-r",      "check-c",        "check-srf"};
 }  // namespace page_ids
 
-// In the order of PanelId, indexed by it: the panels the page shows come first.
-inline constexpr std::array<PagePanel, 6> kPagePanels{{
+// In the order of PanelId, indexed by it: every panel is on the page.
+inline constexpr std::array<PagePanel, kPanelCount> kPagePanels{{
     {PanelId::kResonance, "resonance", page_ids::kResonance},
     {PanelId::kInductiveReactance, "inductive", page_ids::kInductive},
     {PanelId::kCapacitiveReactance, "capacitive", page_ids::kCapacitive},
     {PanelId::kCoil, "coil", page_ids::kCoil},
     {PanelId::kTank, "tank", page_ids::kTank},
     {PanelId::kWire, "wire", page_ids::kWire},
+    {PanelId::kCoilCheck, "check", page_ids::kCoilCheck, "check-drawing"},
 }};
 
 constexpr bool InPanelOrder() {
@@ -48,27 +54,5 @@ constexpr bool InPanelOrder() {
     return true;
 }
 static_assert(InPanelOrder(), "the page's panel numbers are PanelId's");
-
-// The panels the page does not show among its panels (the coil check), so that each panel of
-// the description is either shown with its elements or said not to be, never left out.
-inline constexpr std::array kNotOnPage{PanelId::kCoilCheck};
-
-constexpr bool OnPage(PanelId panel) {
-    for (const PagePanel& page : kPagePanels) {
-        if (page.panel == panel) return true;
-    }
-    return false;
-}
-
-constexpr bool EachPanelShownOrNot() {
-    for (std::size_t i = 0; i < kPanelCount; ++i) {
-        const auto panel = static_cast<PanelId>(i);
-        bool notShown = false;
-        for (PanelId off : kNotOnPage) notShown = notShown || off == panel;
-        if (OnPage(panel) == notShown) return false;
-    }
-    return true;
-}
-static_assert(EachPanelShownOrNot(), "a panel is either on the page or in kNotOnPage");
 
 }  // namespace lumbrel::web

@@ -5,7 +5,9 @@
 // The template keeps the page's layout and markup; what belongs to a panel is asked for by a
 // token and written here, so that it cannot be copied wrong or drift:
 //   {{form FORM}}        data-panel and data-reads: the panel's number and its reading order
-//   {{input ID ATTRS}}   the field's input: readonly unless it is typed, its tooltip as title
+//   {{input ID ATTRS}}   the field's input: readonly unless it is typed, its tooltip as title,
+//                        and data-from naming the element it opens with the text of
+//   {{select ID ATTRS}}  the same for a list: the opening tag of its select
 //   {{label ID}}         the window's label, with its unit for screen readers where it has none
 //   {{name ID}}          the window's label alone
 //   {{title ID}}         the window's tooltip
@@ -18,6 +20,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "MarkupText.h"
 #include "PageFields.h"
@@ -44,9 +47,21 @@ FieldOnPage FindField(std::string_view id) {
     return {};
 }
 
-const ControlDescription* DescriptionOf(int controlId) {
-    for (const ControlDescription& description : kMainDialogDescriptions) {
-        if (description.controlId == controlId) return &description;
+// The element a field opens with the text of (FieldSources), or nothing.
+std::string_view SourceOf(const PagePanel& page, std::size_t place) {
+    for (const lumbrel::FieldSource& source : lumbrel::FieldSources()) {
+        if (source.panel == page.panel && source.place == place)
+            return kPagePanels[static_cast<std::size_t>(source.fromPanel)].fields[source.fromPlace];
+    }
+    return {};
+}
+
+const ControlDescription* DescriptionOf(int dialog, int controlId) {
+    for (const auto& descriptions : {kMainDialogDescriptions, kCoilCheckDialogDescriptions}) {
+        for (const ControlDescription& description : descriptions) {
+            if (description.dialogId == dialog && description.controlId == controlId)
+                return &description;
+        }
     }
     return nullptr;
 }
@@ -68,8 +83,9 @@ public:
         if (field.page == nullptr) return Fail("no panel field has the element id ", id);
         const lumbrel::PanelDescription& panel = lumbrel::Describe(field.page->panel);
         const lumbrel::PanelField& described = panel.fields[field.place];
+        const WindowControls shown = ControlsShowing(field.page->panel);
         const ControlDescription* window =
-            DescriptionOf(PanelControls(field.page->panel)[field.place]);
+            DescriptionOf(shown.dialog, shown.controls[field.place]);
         if (window == nullptr || window->accessibleName == nullptr)
             return Fail("the window describes no label for ", id);
         const std::string_view name = window->accessibleName;
@@ -83,10 +99,12 @@ public:
                     "<span class=\"sr\"> (" + lumbrel::EscapedMarkup(described.unit) + ")</span>";
             return label;
         }
-        if (verb == "input") {
-            std::string input = "<input id=\"" + std::string(id) + "\"";
-            if (!described.typed) input += " readonly";
+        if (verb == "input" || verb == "select") {
+            std::string input = "<" + std::string(verb) + " id=\"" + std::string(id) + "\"";
+            if (verb == "input" && !described.typed) input += " readonly";
             if (!attributes.empty()) input += " " + std::string(attributes);
+            const std::string_view from = SourceOf(*field.page, field.place);
+            if (!from.empty()) input += " data-from=\"" + std::string(from) + "\"";
             return input + " title=\"" + lumbrel::EscapedMarkup(tip) + "\">";
         }
         return Fail("unknown token ", verb);
@@ -143,9 +161,11 @@ std::string WriteForms(const std::string& page, std::string& error) {
         error = writer.error;
         return {};
     }
-    // Every field of every panel has its element on the page.
+    // Every field of every panel, and every picture, has its element on the page.
     for (const PagePanel& panel : kPagePanels) {
-        for (std::string_view id : panel.fields) {
+        std::vector<std::string_view> ids(panel.fields.begin(), panel.fields.end());
+        if (!panel.drawing.empty()) ids.push_back(panel.drawing);
+        for (std::string_view id : ids) {
             if (out.find("id=\"" + std::string(id) + "\"") == std::string::npos) {
                 error = "the page shows no element " + std::string(id);
                 return {};

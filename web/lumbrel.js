@@ -1,5 +1,5 @@
 // The page's panels: fields in, calc/ (compiled to WebAssembly) decides, fields or a message
-// out, as the window's handlers do. No framework: the page is five forms and three dialogs.
+// out, as the window's handlers do. No framework: the page is six forms and three dialogs.
 // The build puts this module into index.html, so that the page needs no second request
 // before it can calculate.
 
@@ -60,19 +60,31 @@ function putField(exports, slot, text) {
   return encoder.encodeInto(text.slice(0, 1024), target).written;
 }
 
+// A panel's answer: the fields it writes ({ field, text }, the page's element ids), and its
+// message if it has one. A message comes with writes only where calc/ says so (a coil check
+// whose wire does not fit still has the figures that need no wire, and its picture).
 export async function solve(panel, texts) {
   try {
     const exports = await core;
     const lengths = texts.map((text, slot) => putField(exports, slot, text));
     const [kind, ...rest] = answerParts(exports, exports.lumbrel_solve(panel, ...lengths));
-    if (kind === "message") return { message: { text: rest[0], caption: rest[1] } };
+    const message = kind === "message" ? { text: rest.shift(), caption: rest.shift() } : undefined;
     const writes = [];
     for (let i = 0; i + 1 < rest.length; i += 2) writes.push({ field: rest[i], text: rest[i + 1] });
-    return { writes };
+    return { message, writes };
   } catch (error) {
     core = instantiate();
     throw error;
   }
+}
+
+// The text the element `id` opens with when its source shows `shown` (the check's turns are
+// the count in the coil's "Turns = 44").
+export async function filledText(id, shown) {
+  const exports = await core;
+  const idLength = putField(exports, 0, id);
+  const shownLength = putField(exports, 1, shown);
+  return answerParts(exports, exports.lumbrel_fill(idLength, shownLength)).join("\0");
 }
 
 export async function wireEntries() {
@@ -89,10 +101,16 @@ export async function wireEntries() {
 
 const byId = (id) => document.getElementById(id);
 
+// A picture comes as SVG from calc/, with its own description for screen readers.
+const svgParser = new DOMParser();
+
 function setField(id, text) {
   const element = byId(id);
   if (!element) return;
-  if (element instanceof HTMLInputElement) {
+  if (element.dataset.drawing !== undefined) {
+    const svg = svgParser.parseFromString(text, "image/svg+xml").documentElement;
+    element.replaceChildren(svg instanceof SVGSVGElement ? document.importNode(svg, true) : "");
+  } else if (element instanceof HTMLInputElement || element instanceof HTMLSelectElement) {
     element.value = text;
     // As in the window, a written text is seen from its start.
     element.scrollLeft = 0;
@@ -111,7 +129,9 @@ function fieldName(id) {
 function announce(writes) {
   const region = byId("announce");
   region.textContent = "";
-  const text = writes.map(({ field, text }) => `${fieldName(field)}: ${text.replace(/\s+/g, " ")}`);
+  const text = writes
+    .filter(({ field }) => byId(field)?.dataset.drawing === undefined)
+    .map(({ field, text }) => `${fieldName(field)}: ${text.replace(/\s+/g, " ")}`);
   requestAnimationFrame(() => { region.textContent = text.join(". "); });
 }
 
@@ -149,12 +169,29 @@ async function calculate(form) {
     showMessage(FAILED);
     return;
   }
+  // Whatever a message comes with is shown behind it, as the window paints before its box.
+  for (const { field, text } of outcome.writes) setField(field, text);
   if (outcome.message) {
     showMessage(outcome.message);
     return;
   }
-  for (const { field, text } of outcome.writes) setField(field, text);
   announce(outcome.writes);
+  await fillFrom(form);
+}
+
+// What a field shows, as a text: a list's chosen entry, a box's text, an input's value.
+function shownText(element) {
+  if (element instanceof HTMLSelectElement) return element.selectedOptions[0]?.text ?? "";
+  return element instanceof HTMLInputElement ? element.value : element.textContent;
+}
+
+// The fields that open with another's text (the coil check's, from the coil and the wire list)
+// take it again whenever that part of the page has a new answer or choice.
+async function fillFrom(part) {
+  for (const element of document.querySelectorAll("[data-from]")) {
+    const source = byId(element.dataset.from);
+    if (source && part.contains(source)) setField(element.id, await filledText(element.id, shownText(source)));
+  }
 }
 
 function wirePanels() {
@@ -180,13 +217,19 @@ async function fillWireList() {
   const select = byId("wire-gauge");
   const { entries, chosen } = await wireEntries();
   select.replaceChildren(...entries.map(({ gauge }, index) => new Option(gauge, String(index))));
-  const show = () => {
+  // A list that opens with the wire list's choice (the coil check's) holds the same entries,
+  // each read as its text, as a panel reads a gauge.
+  for (const copy of document.querySelectorAll("select[data-from='wire-gauge']")) {
+    copy.replaceChildren(...entries.map(({ gauge }) => new Option(gauge, gauge)));
+  }
+  const show = async () => {
     const entry = entries[select.selectedIndex];
     // With nothing chosen the field keeps its text, as the window's does.
     if (entry) setField("wire-dia", entry.diameter);
+    await fillFrom(byId("wire"));
   };
   select.selectedIndex = chosen;
-  show();
+  await show();
   select.addEventListener("change", show);
 }
 
@@ -194,6 +237,7 @@ async function start() {
   wirePanels();
   try {
     await fillWireList();
+    await fillFrom(byId("coil"));
   } catch (error) {
     console.error(error);
     byId("load-failed").hidden = false;

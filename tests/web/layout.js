@@ -45,30 +45,47 @@ async function checkScheme(page, scheme) {
   expect(ground).toBe(scheme === "dark" ? "rgb(29, 31, 33)" : "rgb(243, 243, 241)");
 }
 
+// The coil check of a worked coil, so that its figures and its drawing are on the page.
+async function checkCoil(page) {
+  const check = panel(page, "Coil check");
+  await typeInto(check.getByRole("textbox", { name: "Turns" }), "44");
+  await typeInto(check.getByRole("textbox", { name: "Coil Diameter (inches)" }), "1");
+  await typeInto(check.getByRole("textbox", { name: "Wire Spacing (inches)" }), "0.1");
+  await check.getByRole("combobox", { name: "Wire Size" }).selectOption({ label: "#22 AWG" });
+  await check.getByRole("button", { name: "Check" }).click();
+  await expect(check.getByRole("status", { name: "Round wire (low frequency)" })).toHaveText("10.39 uH");
+  await expect(check.getByRole("img")).toBeVisible();
+}
+
 export function layoutTests(test, scheme) {
   test(`wide screen, ${scheme}: the window's three columns`, async ({ page }) => {
     await page.setViewportSize({ width: 1280, height: 800 });
     const box = async (name) => panel(page, name).boundingBox();
-    const [res, xl, coil, xc, tank] = await Promise.all(["Resonant Frequency", "Inductive Reactance",
-      "Coil Calculator", "Capacitive Reactance", "Tank Lumbrel"].map(box));
+    const [res, xl, coil, check, xc, tank] = await Promise.all(["Resonant Frequency", "Inductive Reactance",
+      "Coil Calculator", "Coil check", "Capacitive Reactance", "Tank Lumbrel"].map(box));
     expect(xl.y).toBeGreaterThan(res.y + res.height - 1);
-    expect(xc.y).toBeGreaterThan(coil.y + coil.height - 1);
+    // The coil check follows the coil it opens with, in the coil's column.
+    expect(check.y).toBeGreaterThan(coil.y + coil.height - 1);
+    expect(Math.abs(check.x - coil.x)).toBeLessThan(1);
+    expect(xc.y).toBeGreaterThan(check.y + check.height - 1);
     expect(coil.x).toBeGreaterThan(res.x + res.width - 1);
     expect(tank.x).toBeGreaterThan(coil.x + coil.width - 1);
     expect(tank.height).toBeGreaterThan(coil.height + xc.height);
-    const wire = await page.getByRole("combobox", { name: "Wire Size" }).boundingBox();
+    const wire = await page.getByRole("combobox", { name: "Wire Size", exact: true }).boundingBox();
     expect(wire.y).toBeGreaterThan(xl.y + xl.height - 1);
     expect(wire.x).toBeLessThan(res.x + res.width);
     await checkFits(page, 1280);
     await checkScheme(page, scheme);
     await solveResonance(page);
-    await screenshot(page, `lumbrel-1280x800-${scheme}`);
+    await checkCoil(page);
+    await screenshot(page, `lumbrel-1280x800-${scheme}`, { fullPage: true });
     expect(await axeViolations(page)).toEqual([]);
   });
 
   test(`phone, ${scheme}: one column, no sideways scrolling, big enough to touch`, async ({ page }) => {
     await page.setViewportSize({ width: 360, height: 740 });
-    const names = ["Resonant Frequency", "Inductive Reactance", "Coil Calculator", "Capacitive Reactance", "Tank Lumbrel"];
+    const names = ["Resonant Frequency", "Inductive Reactance", "Coil Calculator", "Coil check",
+      "Capacitive Reactance", "Tank Lumbrel"];
     const boxes = await Promise.all(names.map((name) => panel(page, name).boundingBox()));
     for (let i = 1; i < boxes.length; ++i) {
       expect(boxes[i].y).toBeGreaterThan(boxes[i - 1].y + boxes[i - 1].height - 1);
@@ -77,6 +94,8 @@ export function layoutTests(test, scheme) {
     await checkFits(page, 360);
     await checkScheme(page, scheme);
     await solveResonance(page);
+    await checkCoil(page);
+    await checkFits(page, 360);
     await screenshot(page, `lumbrel-360x740-${scheme}`);
     await screenshot(page, `lumbrel-360x740-${scheme}-full`, { fullPage: true });
     expect(await axeViolations(page)).toEqual([]);

@@ -101,7 +101,7 @@ for (const row of tank) {
 }
 
 test("the wire list offers #14 to #34 AWG and shows the chosen wire's diameter", async ({ page }) => {
-  const list = page.getByRole("combobox", { name: "Wire Size" });
+  const list = page.getByRole("combobox", { name: "Wire Size", exact: true });
   const diameter = page.getByRole("textbox", { name: "Dia (inches)" });
   await expect.poll(() => list.getByRole("option").allTextContents()).toEqual(
     Array.from({ length: 11 }, (_, i) => `#${14 + 2 * i} AWG`));

@@ -20,8 +20,8 @@ test("results are announced, and the fields say their units", async ({ page }) =
   // Spoken, a box's spaces and line breaks are one space each.
   await expectExactText(page.locator("#announce"),
     "Turns: Turns = 44. Winding length (inches): Len= 4.404. Iteration status: I=8 D = 0.05");
-  // Every field's name carries its unit.
-  const names = await page.evaluate(() => [...document.querySelectorAll("main input")]
+  // Every field's name carries its unit; a count of turns has none.
+  const names = await page.evaluate(() => [...document.querySelectorAll("main input:not(#check-turns)")]
     .map((input) => input.labels[0].textContent));
   for (const name of names) expect(name).toMatch(/\((uH|pF|Hz|ohms|inches)\)|in uH$/);
 });
@@ -41,7 +41,7 @@ test("after one visit the page loads and calculates with the network off", async
   await page.reload();
   await page.locator("html[data-ready]").waitFor();
   await solveResonance(page);
-  await expect(page.getByRole("combobox", { name: "Wire Size" }).getByRole("option")).toHaveCount(11);
+  await expect(page.getByRole("combobox", { name: "Wire Size", exact: true }).getByRole("option")).toHaveCount(11);
   const help = await context.newPage();
   await help.goto("help.html");
   await expect(help).toHaveTitle("Lumbrel Help");

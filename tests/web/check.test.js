@@ -1,0 +1,165 @@
+// The coil check on the page: it opens with the coil the Coil Calculator worked out and the wire
+// list's choice, gives the published figures, draws the winding, says what is wrong in the
+// page's dialog, and writes the very texts that lumbrel-calc writes for the same coil.
+import { spawnSync } from "node:child_process";
+import { existsSync } from "node:fs";
+import { resolve } from "node:path";
+import { test, expect, panel, typeInto, expectExactText, repo, screenshot } from "./fixtures.js";
+
+const FIGURES = [
+  ["L", "Round wire (low frequency)"],
+  ["Lsheet", "Current sheet (Nagaoka)"],
+  ["Lwheeler", "Wheeler (Coil Calculator)"],
+  ["Dev", "Wheeler against round wire"],
+  ["Fit", "Wire fit"],
+  ["Wire", "Wire length"],
+  ["R", "DC resistance at 20 C"],
+  ["C", "Self-capacitance"],
+  ["SRF", "Self-resonance"],
+];
+
+const check = (page) => panel(page, "Coil check");
+const figure = (page, name) => check(page).getByRole("status", { name, exact: true });
+
+async function typeCheck(page, { n, d, s, size }) {
+  const group = check(page);
+  await typeInto(group.getByRole("textbox", { name: "Turns" }), n);
+  await typeInto(group.getByRole("textbox", { name: "Coil Diameter (inches)" }), d);
+  await typeInto(group.getByRole("textbox", { name: "Wire Spacing (inches)" }), s);
+  await group.getByRole("combobox", { name: "Wire Size" }).selectOption({ label: size });
+}
+
+async function figureTexts(page) {
+  const texts = {};
+  for (const [key, name] of FIGURES) texts[key] = await figure(page, name).evaluate((box) => box.textContent);
+  return texts;
+}
+
+test("opens with the coil panel's coil and the wire list's choice; Enter gives the published figures", async ({ page }) => {
+  const group = check(page);
+  // Before the coil panel has an answer there is no count to take; the wire is the list's.
+  await expect(group.getByRole("textbox", { name: "Turns" })).toHaveValue("");
+  await expect(group.getByRole("combobox", { name: "Wire Size" })).toHaveValue(
+    await page.getByRole("combobox", { name: "Wire Size", exact: true }).evaluate((list) => list.selectedOptions[0].text));
+
+  const coil = panel(page, "Coil Calculator");
+  await typeInto(coil.getByRole("textbox", { name: "Wire Spacing (inches)" }), "0.1");
+  await typeInto(coil.getByRole("textbox", { name: "Desired Valu in uH" }), "10");
+  await typeInto(coil.getByRole("textbox", { name: "Coil Diameter (inches)" }), "1");
+  await coil.getByRole("button", { name: "CALC" }).click();
+  await page.locator("#wire-gauge").selectOption({ label: "#22 AWG" });
+
+  await expect(group.getByRole("textbox", { name: "Turns" })).toHaveValue("44");
+  await expect(group.getByRole("textbox", { name: "Coil Diameter (inches)" })).toHaveValue("1");
+  await expect(group.getByRole("textbox", { name: "Wire Spacing (inches)" })).toHaveValue("0.1");
+  await expect(group.getByRole("combobox", { name: "Wire Size" })).toHaveValue("#22 AWG");
+
+  await group.getByRole("textbox", { name: "Turns" }).press("Enter");
+  // 44 turns, 1 in to the wire centres, 0.1 in pitch, #22: Wheeler 9.979 uH, the current sheet
+  // 10.037 uH, the round-wire coil 10.388 uH, so Wheeler is 3.9 % low.
+  await expectExactText(figure(page, "Round wire (low frequency)"), "10.39 uH");
+  await expectExactText(figure(page, "Current sheet (Nagaoka)"), "10.04 uH");
+  await expectExactText(figure(page, "Wheeler (Coil Calculator)"), "9.979 uH");
+  await expectExactText(figure(page, "Wheeler against round wire"), "3.9 % low");
+  // #22 has 16.14 ohm per 1000 ft: 11.52 ft of it is 0.186 ohm.
+  await expectExactText(figure(page, "DC resistance at 20 C"), "0.186 ohm");
+
+  // The winding to scale: both cuts of each of the 44 turns, none overlapping, said in words.
+  const drawing = group.getByRole("img");
+  await expect(drawing).toHaveAttribute("aria-label", /44 turns/);
+  await expect(drawing.locator("circle.turn")).toHaveCount(88);
+  await expect(drawing.locator("circle.overlap")).toHaveCount(0);
+  // Drawn in the page's ink, so that it follows the colour scheme.
+  const [ink, drawn] = await drawing.evaluate((svg) =>
+    [getComputedStyle(document.documentElement).color, getComputedStyle(svg).color]);
+  expect(drawn).toBe(ink);
+  await expect(page.locator("#announce")).toContainText("Round wire (low frequency): 10.39 uH");
+  await screenshot(page, "coil-check", { fullPage: true });
+});
+
+test("a wire too thick for the pitch: the message, and behind it what needs no wire and the overlap drawn", async ({ page }) => {
+  await typeCheck(page, { n: "44", d: "1", s: "0.05", size: "#14 AWG" });
+  await check(page).getByRole("button", { name: "Check" }).click();
+  const dialog = page.getByRole("alertdialog");
+  await expect(dialog).toBeVisible();
+  await expectExactText(dialog.locator("#message-text"), "The wire does not fit: #14 AWG is 0.0682 in thick, " +
+    "but the turns are 0.0500 in apart, so they overlap by 0.0182 in. A coil like this cannot be wound: " +
+    "widen the spacing or pick a thinner wire.");
+  await expectExactText(figure(page, "Current sheet (Nagaoka)"), "18.36 uH");
+  await expectExactText(figure(page, "Wire fit"), "does not fit, turns overlap by 0.0182 in");
+  await expectExactText(figure(page, "Round wire (low frequency)"), "");
+  await expectExactText(figure(page, "DC resistance at 20 C"), "");
+  await expect(check(page).getByRole("img").locator("circle.overlap")).toHaveCount(88);
+  await screenshot(page, "coil-check-overlap", { fullPage: true });
+  await dialog.getByRole("button", { name: "OK" }).click();
+  await expect(check(page).getByRole("button", { name: "Check" })).toBeFocused();
+});
+
+// A check the core refuses changes nothing on the page: not the figures, not the drawing.
+const refusals = [
+  { n: "0", d: "1", s: "0.1", size: "#22 AWG" },
+  { n: "2.5", d: "1", s: "0.1", size: "#22 AWG" },
+  { n: "44", d: "-1", s: "0.1", size: "#22 AWG" },
+  { n: "44", d: "1", s: "", size: "#22 AWG" },
+  { n: "44", d: "0.02", s: "0.1", size: "#22 AWG" },
+  { n: "1e300", d: "1e300", s: "1", size: "#22 AWG" },
+];
+
+for (const row of refusals) {
+  test(`a refused check (N ${row.n}, D ${row.d}, S ${JSON.stringify(row.s)}) changes nothing`, async ({ page }) => {
+    await typeCheck(page, { n: "10", d: "1", s: "0.25", size: "#14 AWG" });
+    await check(page).getByRole("button", { name: "Check" }).click();
+    await expectExactText(figure(page, "Wheeler against round wire"), "9.7 % low");
+    const before = await check(page).evaluate((form) => form.querySelector(".check-figures").outerHTML +
+      form.querySelector("#check-drawing").innerHTML);
+
+    await typeCheck(page, row);
+    await check(page).getByRole("button", { name: "Check" }).click();
+    const dialog = page.getByRole("alertdialog");
+    await expect(dialog).toBeVisible();
+    await expect(dialog.locator("#message-text")).not.toBeEmpty();
+    expect(await check(page).evaluate((form) => form.querySelector(".check-figures").outerHTML +
+      form.querySelector("#check-drawing").innerHTML)).toBe(before);
+  });
+}
+
+// The same coil gives the same texts on the page as on the command line, figures and messages
+// alike. lumbrel-calc comes from the release tree the test command builds first, or from
+// scripts/build-cli.sh.
+const cli = [process.env.LUMBREL_CALC, "build/release/cli/lumbrel-calc", "build/cli/cli/lumbrel-calc"]
+  .filter(Boolean).map((path) => resolve(repo, path)).find(existsSync);
+
+const sameTexts = [
+  { n: "44", d: "1", s: "0.1", size: "#22 AWG" },
+  { n: "1", d: "1", s: "1", size: "#14 AWG" },
+  { n: "7", d: "0.25", s: "0.0143", size: "#28 AWG" },
+  { n: "1000000", d: "1", s: "0.1", size: "#34 AWG" },
+  { n: "123456789", d: "3e-3", s: "1e-3", size: "#34 AWG" },
+  { n: "44", d: "1", s: "0.05", size: "#14 AWG" },
+  { n: "44", d: "0.02", s: "0.1", size: "#22 AWG" },
+  { n: " 12 ", d: "+.5e0", s: "0.1x", size: "#20 AWG" },
+];
+
+test("the page writes the command line's texts for the same coils", async ({ page }) => {
+  expect(cli, "lumbrel-calc is built (sh scripts/build-cli.sh)").toBeDefined();
+  for (const row of sameTexts) {
+    const args = ["--json", "check", `N=${row.n}`, `D=${row.d}`, `S=${row.s}`, `Size=${row.size}`];
+    const run = spawnSync(cli, args, { encoding: "utf8" });
+    await typeCheck(page, row);
+    await check(page).getByRole("button", { name: "Check" }).click();
+    const dialog = page.getByRole("alertdialog");
+    const stderr = run.stderr.replace(/^lumbrel-calc: /, "").replace(/\n$/, "");
+    if (stderr) {
+      await expect(dialog).toBeVisible();
+      await expectExactText(dialog.locator("#message-text"), stderr);
+      await dialog.getByRole("button", { name: "OK" }).click();
+    } else {
+      await expect(dialog).toBeHidden();
+    }
+    if (run.stdout) {
+      const printed = JSON.parse(run.stdout);
+      const expected = Object.fromEntries(FIGURES.map(([key]) => [key, printed[key]]));
+      expect(await figureTexts(page), JSON.stringify(row)).toEqual(expected);
+    }
+  }
+});

@@ -176,7 +176,8 @@ constexpr std::array kFieldSources{
 
 constexpr bool SourcesOfTheSameRole() {
     for (const FieldSource& source : kFieldSources) {
-        const PanelField& field = kPanels[static_cast<std::size_t>(source.panel)].fields[source.place];
+        const PanelField& field =
+            kPanels[static_cast<std::size_t>(source.panel)].fields[source.place];
         const PanelField& from =
             kPanels[static_cast<std::size_t>(source.fromPanel)].fields[source.fromPlace];
         if (field.role != from.role || !field.typed) return false;

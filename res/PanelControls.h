@@ -23,12 +23,19 @@ inline constexpr std::array kTank{IDC_TANK_FLOW, IDC_TANK_FHIGH, IDC_TANK_C1, ID
                                   IDC_TANK_C2};
 inline constexpr std::array kWire{IDC_WIRE_GAUGE, IDC_WIRE_DIA};
 // The coil check has a dialog of its own; its results are numbered in the check's order.
-inline constexpr std::array kCoilCheckDialog{
-    IDC_CHECK_TURNS,           IDC_CHECK_DIAMETER,        IDC_CHECK_PITCH,
-    IDC_CHECK_WIRE,            IDC_CHECK_RESULT_FIRST + 0, IDC_CHECK_RESULT_FIRST + 1,
-    IDC_CHECK_RESULT_FIRST + 2, IDC_CHECK_RESULT_FIRST + 3, IDC_CHECK_RESULT_FIRST + 4,
-    IDC_CHECK_RESULT_FIRST + 5, IDC_CHECK_RESULT_FIRST + 6, IDC_CHECK_RESULT_FIRST + 7,
-    IDC_CHECK_RESULT_FIRST + 8};
+inline constexpr std::array kCoilCheckDialog{IDC_CHECK_TURNS,
+                                             IDC_CHECK_DIAMETER,
+                                             IDC_CHECK_PITCH,
+                                             IDC_CHECK_WIRE,
+                                             IDC_CHECK_RESULT_FIRST + 0,
+                                             IDC_CHECK_RESULT_FIRST + 1,
+                                             IDC_CHECK_RESULT_FIRST + 2,
+                                             IDC_CHECK_RESULT_FIRST + 3,
+                                             IDC_CHECK_RESULT_FIRST + 4,
+                                             IDC_CHECK_RESULT_FIRST + 5,
+                                             IDC_CHECK_RESULT_FIRST + 6,
+                                             IDC_CHECK_RESULT_FIRST + 7,
+                                             IDC_CHECK_RESULT_FIRST + 8};
 static_assert(kCoilCheckDialog.size() == 4 + IDC_CHECK_RESULT_COUNT);
 
 }  // namespace panel_controls

@@ -80,10 +80,13 @@ const lumbrel::web::PagePanel* PanelOfElement(std::string_view id, std::size_t& 
     return nullptr;
 }
 
-std::string SlotText(std::size_t slot, int length) {
+std::string_view SlotBytes(std::size_t slot, int length) {
     const std::size_t bytes = length < 0 ? 0 : static_cast<std::size_t>(length);
-    return lumbrel::web::WindowCharacters(
-        std::string_view(slots[slot].data(), std::min(bytes, kSlotBytes)));
+    return std::string_view(slots[slot].data(), std::min(bytes, kSlotBytes));
+}
+
+std::string SlotText(std::size_t slot, int length) {
+    return lumbrel::web::WindowCharacters(SlotBytes(slot, length));
 }
 
 }  // namespace
@@ -119,10 +122,9 @@ LUMBREL_EXPORT int lumbrel_solve(int panel, int length0, int length1, int length
 // coil check's turns from "Turns = 44". An element that is filled from nothing answers the
 // shown text as it is. Gives the answer's length in bytes.
 LUMBREL_EXPORT int lumbrel_fill(int idLength, int shownLength) {
-    const std::string id(slots[0].data(), std::min(static_cast<std::size_t>(std::max(idLength, 0)), kSlotBytes));
-    answer = std::string(slots[1].data(), std::min(static_cast<std::size_t>(std::max(shownLength, 0)), kSlotBytes));
+    answer = SlotBytes(1, shownLength);
     std::size_t place = 0;
-    const lumbrel::web::PagePanel* page = PanelOfElement(id, place);
+    const lumbrel::web::PagePanel* page = PanelOfElement(SlotBytes(0, idLength), place);
     if (page == nullptr) return static_cast<int>(answer.size());
     for (const lumbrel::FieldSource& source : lumbrel::FieldSources()) {
         if (source.panel == page->panel && source.place == place) {

@@ -31,8 +31,8 @@ inline constexpr std::array<std::string_view, 5> kTank{"tank-flow", "tank-fhigh"
                                                        "tank-l", "tank-c2"};
 inline constexpr std::array<std::string_view, 2> kWire{"wire-gauge", "wire-dia"};
 inline constexpr std::array<std::string_view, 13> kCoilCheck{
-    "check-turns", "check-diameter", "check-spacing", "check-wire",  "check-l",
-    "check-lsheet", "check-lwheeler", "check-deviation", "check-fit", "check-wire-length",
+    "check-turns",  "check-diameter", "check-spacing",   "check-wire", "check-l",
+    "check-lsheet", "check-lwheeler", "check-deviation", "check-fit",  "check-wire-length",
     "check-r",      "check-c",        "check-srf"};
 }  // namespace page_ids
 

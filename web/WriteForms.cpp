@@ -84,8 +84,7 @@ public:
         const lumbrel::PanelDescription& panel = lumbrel::Describe(field.page->panel);
         const lumbrel::PanelField& described = panel.fields[field.place];
         const WindowControls shown = ControlsShowing(field.page->panel);
-        const ControlDescription* window =
-            DescriptionOf(shown.dialog, shown.controls[field.place]);
+        const ControlDescription* window = DescriptionOf(shown.dialog, shown.controls[field.place]);
         if (window == nullptr || window->accessibleName == nullptr)
             return Fail("the window describes no label for ", id);
         const std::string_view name = window->accessibleName;

@@ -114,6 +114,57 @@ TEST(PanelPress, TheCheckCarriesTheOverlapWithWhatNeedsNoWire) {
                                   }));
 }
 
+// The picture comes with the press's writes, the overlap's included, and never with a message
+// that writes nothing.
+TEST(PanelPress, TheCheckDrawsWhatItWrites) {
+    const std::vector<std::string_view> fits{"44", "1", "0.1", "#22 AWG"};
+    const PanelAnswer checked = PressPanel(PanelId::kCoilCheck, fits);
+    ASSERT_FALSE(checked.IsMessage()) << Describe(checked);
+    EXPECT_EQ(checked.GetDrawing().turns.size(), 44u);
+    EXPECT_FALSE(checked.GetDrawing().turns.front().overlaps);
+
+    const std::vector<std::string_view> overlaps{"44", "1", "0.02", "#22 AWG"};
+    const PanelAnswer overlapping = PressPanel(PanelId::kCoilCheck, overlaps);
+    ASSERT_EQ(overlapping.GetDrawing().turns.size(), 44u);
+    EXPECT_TRUE(overlapping.GetDrawing().turns.front().overlaps);
+
+    const std::vector<std::string_view> refused{"0", "1", "0.1", "#22 AWG"};
+    EXPECT_TRUE(PressPanel(PanelId::kCoilCheck, refused).GetDrawing().IsEmpty());
+    const std::vector<std::string_view> coil{"10", "1", "0.1"};
+    EXPECT_TRUE(PressPanel(PanelId::kCoil, coil).GetDrawing().IsEmpty());
+}
+
+// The check opens with the coil the Coil Calculator came to and the wire list's choice: the
+// count out of "Turns = 44", the others as they stand.
+TEST(FieldSources, TheCheckOpensWithTheCoilAndTheWire) {
+    struct Case {
+        std::size_t place;
+        PanelId from;
+        std::size_t fromPlace;
+        const char* shown;
+        const char* filled;
+    };
+    const Case cases[] = {
+        {0, PanelId::kCoil, 3, "Turns = 44", "44"},
+        {0, PanelId::kCoil, 3, "Turns = -2147483648", "-2147483648"},
+        {0, PanelId::kCoil, 3, "0", ""},  // shown before the panel's first answer
+        {1, PanelId::kCoil, 1, "1.5 = x", "1.5 = x"},
+        {2, PanelId::kCoil, 2, " 0.1", " 0.1"},
+        {3, PanelId::kWire, 0, "#22 AWG", "#22 AWG"},
+    };
+    const auto sources = FieldSources();
+    ASSERT_EQ(sources.size(), 4u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const FieldSource& source = sources[c.place];
+        EXPECT_EQ(source.panel, PanelId::kCoilCheck);
+        EXPECT_EQ(source.place, c.place);
+        EXPECT_EQ(source.fromPanel, c.from);
+        EXPECT_EQ(source.fromPlace, c.fromPlace);
+        EXPECT_EQ(FilledText(source, c.shown), c.filled);
+    }
+}
+
 struct MessageCase {
     PanelId panel;
     std::vector<std::string> texts;

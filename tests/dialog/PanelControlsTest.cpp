@@ -1,7 +1,7 @@
 // The window's side of the panels' description: every field of every panel has its control in
-// the main template, a control the user can type into exactly when the field is typed, and a
-// label or tooltip that gives the field's unit; and each label the window describes a field
-// by is one the template shows.
+// the template that shows it (the main window's, or the coil check's own), a control the user
+// can type into exactly when the field is typed, and a label or tooltip that gives the field's
+// unit; and each label the window describes a field by is one the template shows.
 
 #include <gtest/gtest.h>
 
@@ -17,22 +17,28 @@ namespace {
 
 constexpr std::uint32_t kReadOnly = 0x0800;  // an edit control's read-only style bit
 
-const DialogItemTemplate* TemplateItem(int id) {
-    for (const DialogItemTemplate& item : kMainDialog.items) {
+const DialogTemplate& TemplateOf(int dialog) {
+    return dialog == IDD_COIL_CHECK ? kCoilCheckDialog : kMainDialog;
+}
+
+const DialogItemTemplate* TemplateItem(int dialog, int id) {
+    for (const DialogItemTemplate& item : TemplateOf(dialog).items) {
         if (item.id == id) return &item;
     }
     return nullptr;
 }
 
-const ControlDescription* DescriptionOf(int id) {
-    for (const ControlDescription& description : kMainDialogDescriptions) {
+const ControlDescription* DescriptionOf(int dialog, int id) {
+    const auto descriptions =
+        dialog == IDD_COIL_CHECK ? kCoilCheckDialogDescriptions : kMainDialogDescriptions;
+    for (const ControlDescription& description : descriptions) {
         if (description.controlId == id) return &description;
     }
     return nullptr;
 }
 
-bool TemplateShowsLabel(std::string_view text) {
-    for (const DialogItemTemplate& item : kMainDialog.items) {
+bool TemplateShowsLabel(int dialog, std::string_view text) {
+    for (const DialogItemTemplate& item : TemplateOf(dialog).items) {
         if (item.windowClass == ControlClass::Static && item.text != nullptr &&
             std::string_view(item.text).find(text) != std::string_view::npos)
             return true;
@@ -47,21 +53,22 @@ bool TakesTyping(const DialogItemTemplate& item) {
 
 TEST(PanelControls, EveryFieldHasAControlThatMatchesItsDescription) {
     for (const lumbrel::PanelDescription& panel : lumbrel::AllPanels()) {
-        // A panel the main window does not show (the coil check) has no controls to match.
-        if (!InMainWindow(panel.id)) continue;
-        const std::span<const int> controls = PanelControls(panel.id);
-        ASSERT_EQ(controls.size(), panel.fields.size()) << panel.command;
+        // The coil check is shown by a dialog of its own, the others by the main window.
+        EXPECT_EQ(InMainWindow(panel.id), panel.id != lumbrel::PanelId::kCoilCheck);
+        const WindowControls shown = ControlsShowing(panel.id);
+        ASSERT_EQ(shown.controls.size(), panel.fields.size()) << panel.command;
         for (std::size_t place = 0; place < panel.fields.size(); ++place) {
             const lumbrel::PanelField& field = panel.fields[place];
             SCOPED_TRACE(std::string(panel.command) + " " + std::string(field.name));
-            const DialogItemTemplate* item = TemplateItem(controls[place]);
+            const DialogItemTemplate* item = TemplateItem(shown.dialog, shown.controls[place]);
             ASSERT_NE(item, nullptr);
             if (!field.onPanel) continue;
             EXPECT_EQ(TakesTyping(*item), field.typed);
-            const ControlDescription* description = DescriptionOf(controls[place]);
+            const ControlDescription* description =
+                DescriptionOf(shown.dialog, shown.controls[place]);
             ASSERT_NE(description, nullptr);
             if (description->accessibleName == nullptr) continue;  // names itself by its text
-            EXPECT_TRUE(TemplateShowsLabel(description->accessibleName))
+            EXPECT_TRUE(TemplateShowsLabel(shown.dialog, description->accessibleName))
                 << description->accessibleName;
             if (field.unit.empty()) continue;
             const std::string said = std::string(description->accessibleName) + " " +

@@ -95,71 +95,59 @@ test("a wire too thick for the pitch: the message, and behind it what needs no w
   await expect(check(page).getByRole("button", { name: "Check" })).toBeFocused();
 });
 
-// A check the core refuses changes nothing on the page: not the figures, not the drawing.
-const refusals = [
+// The same coil gives the same texts on the page as on the command line, figures and messages
+// alike, and a check refused with a message changes nothing on the page, not the figures, not
+// the drawing. lumbrel-calc comes from the release tree the test command builds first, or from
+// scripts/build-cli.sh.
+const cli = [process.env.LUMBREL_CALC, "build/release/cli/lumbrel-calc", "build/cli/cli/lumbrel-calc"]
+  .filter(Boolean).map((path) => resolve(repo, path)).find(existsSync);
+
+const coils = [
+  { n: "44", d: "1", s: "0.1", size: "#22 AWG" },
+  { n: "1", d: "1", s: "1", size: "#14 AWG" },
+  { n: "7", d: "0.25", s: "0.0143", size: "#28 AWG" },
+  { n: "1000000", d: "1", s: "0.1", size: "#34 AWG" },
+  { n: " 12 ", d: "+.5e0", s: "0.1x", size: "#20 AWG" },
+  { n: "44", d: "1", s: "0.05", size: "#14 AWG" },
   { n: "0", d: "1", s: "0.1", size: "#22 AWG" },
   { n: "2.5", d: "1", s: "0.1", size: "#22 AWG" },
   { n: "44", d: "-1", s: "0.1", size: "#22 AWG" },
   { n: "44", d: "1", s: "", size: "#22 AWG" },
   { n: "44", d: "0.02", s: "0.1", size: "#22 AWG" },
+  { n: "123456789", d: "3e-3", s: "1e-3", size: "#34 AWG" },
   { n: "1e300", d: "1e300", s: "1", size: "#22 AWG" },
 ];
 
-for (const row of refusals) {
-  test(`a refused check (N ${row.n}, D ${row.d}, S ${JSON.stringify(row.s)}) changes nothing`, async ({ page }) => {
+const shownCheck = (page) => check(page).evaluate((form) =>
+  form.querySelector(".check-figures").outerHTML + form.querySelector("#check-drawing").innerHTML);
+
+for (const row of coils) {
+  test(`lumbrel-calc's texts: N ${JSON.stringify(row.n)}, D ${row.d}, S ${JSON.stringify(row.s)}, ${row.size}`, async ({ page }) => {
+    expect(cli, "lumbrel-calc is built (sh scripts/build-cli.sh)").toBeDefined();
+    const args = ["--json", "check", `N=${row.n}`, `D=${row.d}`, `S=${row.s}`, `Size=${row.size}`];
+    const run = spawnSync(cli, args, { encoding: "utf8" });
+    const message = run.stderr.replace(/^lumbrel-calc: /, "").replace(/\n$/, "");
+    // Something on the page to keep: 10 turns of #14 at 0.25 in on 1 in.
     await typeCheck(page, { n: "10", d: "1", s: "0.25", size: "#14 AWG" });
     await check(page).getByRole("button", { name: "Check" }).click();
     await expectExactText(figure(page, "Wheeler against round wire"), "9.7 % low");
-    const before = await check(page).evaluate((form) => form.querySelector(".check-figures").outerHTML +
-      form.querySelector("#check-drawing").innerHTML);
+    const before = await shownCheck(page);
 
     await typeCheck(page, row);
     await check(page).getByRole("button", { name: "Check" }).click();
     const dialog = page.getByRole("alertdialog");
-    await expect(dialog).toBeVisible();
-    await expect(dialog.locator("#message-text")).not.toBeEmpty();
-    expect(await check(page).evaluate((form) => form.querySelector(".check-figures").outerHTML +
-      form.querySelector("#check-drawing").innerHTML)).toBe(before);
-  });
-}
-
-// The same coil gives the same texts on the page as on the command line, figures and messages
-// alike. lumbrel-calc comes from the release tree the test command builds first, or from
-// scripts/build-cli.sh.
-const cli = [process.env.LUMBREL_CALC, "build/release/cli/lumbrel-calc", "build/cli/cli/lumbrel-calc"]
-  .filter(Boolean).map((path) => resolve(repo, path)).find(existsSync);
-
-const sameTexts = [
-  { n: "44", d: "1", s: "0.1", size: "#22 AWG" },
-  { n: "1", d: "1", s: "1", size: "#14 AWG" },
-  { n: "7", d: "0.25", s: "0.0143", size: "#28 AWG" },
-  { n: "1000000", d: "1", s: "0.1", size: "#34 AWG" },
-  { n: "123456789", d: "3e-3", s: "1e-3", size: "#34 AWG" },
-  { n: "44", d: "1", s: "0.05", size: "#14 AWG" },
-  { n: "44", d: "0.02", s: "0.1", size: "#22 AWG" },
-  { n: " 12 ", d: "+.5e0", s: "0.1x", size: "#20 AWG" },
-];
-
-test("the page writes the command line's texts for the same coils", async ({ page }) => {
-  expect(cli, "lumbrel-calc is built (sh scripts/build-cli.sh)").toBeDefined();
-  for (const row of sameTexts) {
-    const args = ["--json", "check", `N=${row.n}`, `D=${row.d}`, `S=${row.s}`, `Size=${row.size}`];
-    const run = spawnSync(cli, args, { encoding: "utf8" });
-    await typeCheck(page, row);
-    await check(page).getByRole("button", { name: "Check" }).click();
-    const dialog = page.getByRole("alertdialog");
-    const stderr = run.stderr.replace(/^lumbrel-calc: /, "").replace(/\n$/, "");
-    if (stderr) {
+    if (message) {
       await expect(dialog).toBeVisible();
-      await expectExactText(dialog.locator("#message-text"), stderr);
-      await dialog.getByRole("button", { name: "OK" }).click();
+      await expectExactText(dialog.locator("#message-text"), message);
     } else {
       await expect(dialog).toBeHidden();
     }
     if (run.stdout) {
       const printed = JSON.parse(run.stdout);
-      const expected = Object.fromEntries(FIGURES.map(([key]) => [key, printed[key]]));
-      expect(await figureTexts(page), JSON.stringify(row)).toEqual(expected);
+      expect(await figureTexts(page)).toEqual(Object.fromEntries(FIGURES.map(([key]) => [key, printed[key]])));
+    } else {
+      expect(message).not.toBe("");
+      expect(await shownCheck(page)).toBe(before);
     }
-  }
-});
+  });
+}

@@ -77,6 +77,25 @@ test("opens with the coil panel's coil and the wire list's choice; Enter gives t
   await screenshot(page, "coil-check", { fullPage: true });
 });
 
+test("Tab goes through the check's fields, its wire list and its button in turn; Enter on Check checks", async ({ page }) => {
+  const group = check(page);
+  await group.getByRole("textbox", { name: "Turns" }).focus();
+  await page.keyboard.type("10");
+  await page.keyboard.press("Tab");
+  await page.keyboard.type("1");
+  await page.keyboard.press("Tab");
+  await page.keyboard.type("0.25");
+  await page.keyboard.press("Tab");
+  const wire = group.getByRole("combobox", { name: "Wire Size" });
+  await expect(wire).toBeFocused();
+  await wire.selectOption({ label: "#14 AWG" });
+  await page.keyboard.press("Tab");
+  await expect(group.getByRole("button", { name: "Check" })).toBeFocused();
+  await page.keyboard.press("Enter");
+  // Widely spaced #14: Wheeler is 9.7 % low.
+  await expectExactText(figure(page, "Wheeler against round wire"), "9.7 % low");
+});
+
 test("a wire too thick for the pitch: the message, and behind it what needs no wire and the overlap drawn", async ({ page }) => {
   await typeCheck(page, { n: "44", d: "1", s: "0.05", size: "#14 AWG" });
   await check(page).getByRole("button", { name: "Check" }).click();

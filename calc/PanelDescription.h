@@ -23,7 +23,7 @@ enum class PanelId : std::uint8_t {
     kCoil,
     kTank,
     kWire,
-    kCoilCheck,  // the wound coil's check: not a panel of the main window or the page's panels
+    kCoilCheck,  // the wound coil's check: a dialog of its own in the window, a panel on the page
 };
 inline constexpr std::size_t kPanelCount = 7;
 

@@ -4,6 +4,8 @@
 #include "MarkupText.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "NumberText.h"
 
@@ -98,48 +100,85 @@ CoilDrawing DrawCoil(double turns, double diameter, double pitch, double wire, d
     return drawing;
 }
 
+namespace {
+
+// Writes the SVG text in one growing string: each coordinate goes through one call, so the
+// writer stays small in the page's WebAssembly, where it ships.
+class SvgText {
+public:
+    explicit SvgText(double scale) : scale_(scale) {}
+
+    SvgText& operator<<(std::string_view text) {
+        svg_ += text;
+        return *this;
+    }
+    // ` name="<length>"`, the length in inches written in the picture's units.
+    SvgText& Length(std::string_view name, double inches) {
+        svg_ += ' ';
+        svg_ += name;
+        svg_ += "=\"";
+        svg_ += FormatText("%.2f", inches * scale_);
+        svg_ += '"';
+        return *this;
+    }
+    SvgText& Line(std::string_view kind, double x1, double y1, double x2, double y2,
+                  double stroke) {
+        *this << "<line class=\"" << kind << "\"";
+        Length("x1", x1).Length("y1", y1).Length("x2", x2).Length("y2", y2);
+        *this << " stroke=\"currentColor\"";
+        return Length("stroke-width", stroke);
+    }
+    SvgText& Circle(std::string_view kind, double x, double y, double radius) {
+        *this << "<circle class=\"" << kind << "\"";
+        return Length("cx", x).Length("cy", y).Length("r", radius);
+    }
+    std::string Take() { return std::move(svg_); }
+
+private:
+    double scale_;
+    std::string svg_;
+};
+
+}  // namespace
+
 std::string CoilDrawingSvg(const CoilDrawing& drawing) {
     if (drawing.IsEmpty()) return {};
     // Scaled so that the larger side is 1000 units: every coordinate then has a short text,
     // whatever the coil's size.
     const double scale = 1000.0 / std::max(drawing.width, drawing.height);
-    const auto n = [scale](double inches) { return FormatText("%.2f", inches * scale); };
     const double stroke = 2.0 / scale;  // 2 units, in inches
+    SvgText svg(scale);
 
-    std::string svg =
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"coil-drawing\" viewBox=\"0 0 " +
-        n(drawing.width) + " " + n(drawing.height) + "\" role=\"img\" aria-label=\"" +
-        lumbrel::EscapedMarkup(drawing.description) + "\">";
+    svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"coil-drawing\" viewBox=\"0 0 "
+        << FormatText("%.2f", drawing.width * scale) << " "
+        << FormatText("%.2f", drawing.height * scale) << "\" role=\"img\" aria-label=\""
+        << EscapedMarkup(drawing.description) << "\">";
     const CoilDrawingRectangle& former = drawing.former;
-    svg += "<rect class=\"former\" x=\"" + n(former.x) + "\" y=\"" + n(former.y) + "\" width=\"" +
-           n(former.width) + "\" height=\"" + n(former.height) +
-           "\" fill=\"currentColor\" fill-opacity=\"0.12\" stroke=\"currentColor\" "
-           "stroke-width=\"" +
-           n(stroke) + "\"/>";
+    svg << "<rect class=\"former\"";
+    svg.Length("x", former.x).Length("y", former.y);
+    svg.Length("width", former.width).Length("height", former.height);
+    svg << " fill=\"currentColor\" fill-opacity=\"0.12\" stroke=\"currentColor\"";
+    svg.Length("stroke-width", stroke) << "/>";
     // The axis, dashed.
-    svg += "<line class=\"axis\" x1=\"" + n(former.x) + "\" y1=\"" + n(drawing.axisY) + "\" x2=\"" +
-           n(former.x + former.width) + "\" y2=\"" + n(drawing.axisY) +
-           "\" stroke=\"currentColor\" stroke-width=\"" + n(stroke / 2.0) +
-           "\" stroke-dasharray=\"12 6\"/>";
+    svg.Line("axis", former.x, drawing.axisY, former.x + former.width, drawing.axisY, stroke / 2.0)
+        << " stroke-dasharray=\"12 6\"/>";
     for (const CoilDrawingTurn& turn : drawing.turns) {
         // The enamel in the text colour and the copper inside it. An overlapping turn has its
         // copper under a half-transparent red disc instead, so that where two turns cross the
         // red is darker, at a glance.
         const double rows[2][2] = {{turn.x, turn.yAbove}, {turn.xBelow, turn.yBelow}};
         for (const auto& at : rows) {
-            const std::string centre = "cx=\"" + n(at[0]) + "\" cy=\"" + n(at[1]) + "\" r=\"";
-            const std::string copper =
-                "<circle class=\"copper\" " + centre + n(turn.bareRadius) + "\" fill=\"#c46f1d\"/>";
+            const auto copper = [&] {
+                svg.Circle("copper", at[0], at[1], turn.bareRadius) << " fill=\"#c46f1d\"/>";
+            };
             if (turn.overlaps) {
-                svg += copper;
-                svg += "<circle class=\"turn overlap\" " + centre + n(turn.radius) +
-                       "\" fill=\"#d21f1f\" fill-opacity=\"0.5\" stroke=\"#d21f1f\" "
-                       "stroke-width=\"" +
-                       n(stroke) + "\"/>";
+                copper();
+                svg.Circle("turn overlap", at[0], at[1], turn.radius)
+                    << " fill=\"#d21f1f\" fill-opacity=\"0.5\" stroke=\"#d21f1f\"";
+                svg.Length("stroke-width", stroke) << "/>";
             } else {
-                svg += "<circle class=\"turn\" " + centre + n(turn.radius) +
-                       "\" fill=\"currentColor\"/>";
-                svg += copper;
+                svg.Circle("turn", at[0], at[1], turn.radius) << " fill=\"currentColor\"/>";
+                copper();
             }
         }
     }
@@ -148,34 +187,31 @@ std::string CoilDrawingSvg(const CoilDrawing& drawing) {
         const double half = drawing.fontSize / 2.0;
         for (const double dx : {-half / 2.0, half / 2.0}) {
             const double x = drawing.breakX + dx;
-            svg += "<line class=\"break\" x1=\"" + n(x - half / 2.0) + "\" y1=\"" +
-                   n(former.y - 2.0 * half) + "\" x2=\"" + n(x + half / 2.0) + "\" y2=\"" +
-                   n(former.y + former.height + 2.0 * half) +
-                   "\" stroke=\"currentColor\" stroke-width=\"" + n(stroke) + "\"/>";
+            svg.Line("break", x - half / 2.0, former.y - 2.0 * half, x + half / 2.0,
+                     former.y + former.height + 2.0 * half, stroke)
+                << "/>";
         }
     }
     for (const CoilDrawingDimension* mark : {&drawing.length, &drawing.diameter}) {
-        svg += "<line class=\"dimension\" x1=\"" + n(mark->x1) + "\" y1=\"" + n(mark->y1) +
-               "\" x2=\"" + n(mark->x2) + "\" y2=\"" + n(mark->y2) +
-               "\" stroke=\"currentColor\" stroke-width=\"" + n(stroke / 2.0) + "\"/>";
+        svg.Line("dimension", mark->x1, mark->y1, mark->x2, mark->y2, stroke / 2.0) << "/>";
         // Ticks across each end.
         const bool horizontal = mark->y1 == mark->y2;
         const double tick = drawing.fontSize / 3.0;
         for (const double* end : {&mark->x1, &mark->x2}) {
             const double x = *end;
             const double y = end == &mark->x1 ? mark->y1 : mark->y2;
-            svg += "<line class=\"dimension\" x1=\"" + n(horizontal ? x : x - tick) + "\" y1=\"" +
-                   n(horizontal ? y - tick : y) + "\" x2=\"" + n(horizontal ? x : x + tick) +
-                   "\" y2=\"" + n(horizontal ? y + tick : y) +
-                   "\" stroke=\"currentColor\" stroke-width=\"" + n(stroke / 2.0) + "\"/>";
+            svg.Line("dimension", horizontal ? x : x - tick, horizontal ? y - tick : y,
+                     horizontal ? x : x + tick, horizontal ? y + tick : y, stroke / 2.0)
+                << "/>";
         }
-        svg += "<text class=\"dimension\" x=\"" + n(mark->labelX) + "\" y=\"" + n(mark->labelY) +
-               "\" font-size=\"" + n(drawing.fontSize) + "\" text-anchor=\"" +
-               (mark->labelCentred ? "middle" : "start") + "\" fill=\"currentColor\">" +
-               lumbrel::EscapedMarkup(mark->label) + "</text>";
+        svg << "<text class=\"dimension\"";
+        svg.Length("x", mark->labelX).Length("y", mark->labelY);
+        svg.Length("font-size", drawing.fontSize)
+            << " text-anchor=\"" << (mark->labelCentred ? "middle" : "start")
+            << "\" fill=\"currentColor\">" << EscapedMarkup(mark->label) << "</text>";
     }
-    svg += "</svg>";
-    return svg;
+    svg << "</svg>";
+    return svg.Take();
 }
 
 }  // namespace lumbrel

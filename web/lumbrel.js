@@ -186,11 +186,20 @@ function shownText(element) {
 }
 
 // The fields that open with another's text (the coil check's, from the coil and the wire list)
-// take it again whenever that part of the page has a new answer or choice.
+// take it again whenever that part of the page has a new answer or choice. The figures of a
+// form whose fields changed so would describe another coil: they go until it is checked again.
 async function fillFrom(part) {
+  const changed = new Set();
   for (const element of document.querySelectorAll("[data-from]")) {
     const source = byId(element.dataset.from);
-    if (source && part.contains(source)) setField(element.id, await filledText(element.id, shownText(source)));
+    if (!source || !part.contains(source)) continue;
+    const text = await filledText(element.id, shownText(source));
+    if (text === shownText(element)) continue;
+    setField(element.id, text);
+    changed.add(element.form);
+  }
+  for (const form of changed) {
+    for (const result of form.querySelectorAll("output, [data-drawing]")) result.replaceChildren();
   }
 }
 

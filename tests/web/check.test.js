@@ -75,6 +75,15 @@ test("opens with the coil panel's coil and the wire list's choice; Enter gives t
   expect(drawn).toBe(ink);
   await expect(page.locator("#announce")).toContainText("Round wire (low frequency): 10.39 uH");
   await screenshot(page, "coil-check", { fullPage: true });
+
+  // Another coil in the Coil Calculator, with the same turns, changes nothing; another wire in
+  // the list is another coil, whose figures are not these: they go until the next check.
+  await coil.getByRole("button", { name: "CALC" }).click();
+  await expectExactText(figure(page, "Round wire (low frequency)"), "10.39 uH");
+  await page.locator("#wire-gauge").selectOption({ label: "#24 AWG" });
+  await expect(group.getByRole("combobox", { name: "Wire Size" })).toHaveValue("#24 AWG");
+  for (const [, name] of FIGURES) await expectExactText(figure(page, name), "");
+  await expect(group.getByRole("img")).toHaveCount(0);
 });
 
 test("Tab goes through the check's fields, its wire list and its button in turn; Enter on Check checks", async ({ page }) => {

@@ -32,7 +32,11 @@ export default defineConfig({
   testDir: ".",
   fullyParallel: true,
   workers: 2,
-  retries: 0,
+  // Once in several hundred runs headless Chromium has stopped painting frames in the middle of a
+  // test (a click then waits for ever for the button to hold still); it never recurred in 172
+  // runs of the same tests. A test that fails twice fails the run, and a retried one is reported
+  // as flaky, so a fault of the page still shows.
+  retries: 1,
   timeout: 60_000,
   reporter: [["list"]],
   outputDir: resolve(repo, "build/web-test-results"),

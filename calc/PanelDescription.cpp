@@ -187,21 +187,14 @@ constexpr bool SourcesOfTheSameRole() {
 static_assert(SourcesOfTheSameRole());
 
 PanelAnswer PickWire(std::string_view entry) {
-    for (int index = 0; index < static_cast<int>(WireDiameters.size()); ++index) {
-        if (entry == WireGaugeText(index)) {
-            return PanelAnswer::Writes({{1, WireDiameterText(index)}});
-        }
-    }
-    return PanelAnswer::Writes({});
+    const int index = WireIndexOfText(entry);
+    if (index < 0) return PanelAnswer::Writes({});
+    return PanelAnswer::Writes({{1, WireDiameterText(index)}});
 }
 
 PanelAnswer PressCheck(std::string_view turns, std::string_view diameter, std::string_view pitch,
                        std::string_view entry) {
-    int wire = -1;
-    for (int index = 0; index < static_cast<int>(WireDiameters.size()); ++index) {
-        if (entry == WireGaugeText(index)) wire = index;
-    }
-    CoilCheckOutcome checked = CheckCoil(turns, diameter, pitch, wire);
+    CoilCheckOutcome checked = CheckCoil(turns, diameter, pitch, WireIndexOfText(entry));
     std::vector<FieldWrite> writes;
     writes.reserve(checked.writes.size());
     for (FieldWrite& write : checked.writes) {
@@ -229,6 +222,13 @@ const PanelDescription& Describe(PanelId panel) {
 
 std::span<const FieldSource> FieldSources() {
     return kFieldSources;
+}
+
+const FieldSource* SourceOf(PanelId panel, std::size_t place) {
+    for (const FieldSource& source : kFieldSources) {
+        if (source.panel == panel && source.place == place) return &source;
+    }
+    return nullptr;
 }
 
 std::string FilledText(const FieldSource& source, std::string_view shown) {

@@ -111,6 +111,8 @@ struct FieldSource {
     std::uint8_t fromPlace;
 };
 std::span<const FieldSource> FieldSources();
+// The source of the field at `place` of `panel`; null for a field that is filled from nothing.
+const FieldSource* SourceOf(PanelId panel, std::size_t place);
 
 // The text a field is filled with, from what its source shows: a source that names itself
 // ("Turns = 44") gives what follows its name, and nothing while it has no answer yet (the "0"

@@ -16,6 +16,13 @@ std::string WireGaugeText(int index) {
     return FormatText("#%d AWG", 2 * index + 14);
 }
 
+int WireIndexOfText(std::string_view text) {
+    for (int index = 0; InTable(index); ++index) {
+        if (text == WireGaugeText(index)) return index;
+    }
+    return -1;
+}
+
 std::string WireDiameterText(int index) {
     if (!InTable(index)) return {};
     return FormatText("%6.4lf", WireDiameters[static_cast<std::size_t>(index)]);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace lumbrel {
 
@@ -15,6 +16,8 @@ inline constexpr int kDefaultWireIndex = 4;
 
 // "#14 AWG" for index 0 up to "#34 AWG" for index 10.
 std::string WireGaugeText(int index);
+// The index of the entry whose text is `text` ("#22 AWG" gives 4); -1 for any other text.
+int WireIndexOfText(std::string_view text);
 
 // The diameter as the field shows it ("0.0281"); empty for an index outside the table.
 std::string WireDiameterText(int index);

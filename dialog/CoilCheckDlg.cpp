@@ -9,6 +9,7 @@
 #include "CGdiObject.h"
 #include "CoilCheck.h"
 #include "MessageMap.h"
+#include "PanelDescription.h"
 #include "WireGauge.h"
 #include "resource.h"
 
@@ -66,7 +67,7 @@ BOOL CCoilCheckDlg::OnInitDialog() {
 }
 
 void CCoilCheckDlg::OnCheck() {
-    std::array<char, 256> buffer{};
+    std::array<char, lumbrel::kFieldBufferSize> buffer{};
     const auto read = [&buffer](const CWnd& field) {
         field.GetWindowText(buffer.data(), static_cast<int>(buffer.size()));
         return std::string(buffer.data());

@@ -76,9 +76,9 @@ void CCalculatorDlg::OpenCoilCheck() {
     ScratchBuffer buffer{};
     const int count = static_cast<int>(buffer.size());
     // The coil's fields by the check's sources; the wire by the list's choice itself.
-    const auto sources = lumbrel::FieldSources();
     const auto filled = [&](std::size_t place, CWnd& from) {
-        return lumbrel::FilledText(sources[place], ReadField(from, buffer, count));
+        const lumbrel::FieldSource* source = lumbrel::SourceOf(lumbrel::PanelId::kCoilCheck, place);
+        return lumbrel::FilledText(*source, ReadField(from, buffer, count));
     };
     CCoilCheckDlg::Start start;
     start.turns = filled(0, m_staticCoilTurns);

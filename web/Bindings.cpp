@@ -71,15 +71,6 @@ void SetAnswer(const lumbrel::PanelAnswer& outcome, const lumbrel::web::PagePane
     }
 }
 
-const lumbrel::web::PagePanel* PanelOfElement(std::string_view id, std::size_t& place) {
-    for (const lumbrel::web::PagePanel& page : lumbrel::web::kPagePanels) {
-        for (place = 0; place < page.fields.size(); ++place) {
-            if (page.fields[place] == id) return &page;
-        }
-    }
-    return nullptr;
-}
-
 std::string_view SlotBytes(std::size_t slot, int length) {
     const std::size_t bytes = length < 0 ? 0 : static_cast<std::size_t>(length);
     return std::string_view(slots[slot].data(), std::min(bytes, kSlotBytes));
@@ -123,15 +114,10 @@ LUMBREL_EXPORT int lumbrel_solve(int panel, int length0, int length1, int length
 // shown text as it is. Gives the answer's length in bytes.
 LUMBREL_EXPORT int lumbrel_fill(int idLength, int shownLength) {
     answer = SlotBytes(1, shownLength);
-    std::size_t place = 0;
-    const lumbrel::web::PagePanel* page = PanelOfElement(SlotBytes(0, idLength), place);
-    if (page == nullptr) return static_cast<int>(answer.size());
-    for (const lumbrel::FieldSource& source : lumbrel::FieldSources()) {
-        if (source.panel == page->panel && source.place == place) {
-            answer = lumbrel::FilledText(source, answer);
-            break;
-        }
-    }
+    const lumbrel::web::PageField field = lumbrel::web::FindPageField(SlotBytes(0, idLength));
+    const lumbrel::FieldSource* source =
+        field.page == nullptr ? nullptr : lumbrel::SourceOf(field.page->panel, field.place);
+    if (source != nullptr) answer = lumbrel::FilledText(*source, answer);
     return static_cast<int>(answer.size());
 }
 

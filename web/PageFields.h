@@ -55,4 +55,27 @@ constexpr bool InPanelOrder() {
 }
 static_assert(InPanelOrder(), "the page's panel numbers are PanelId's");
 
+// A field of the page, found by its element id: its panel (null when no panel has that id)
+// and its place in the panel's fields.
+struct PageField {
+    const PagePanel* page = nullptr;
+    std::size_t place = 0;
+};
+
+constexpr PageField FindPageField(std::string_view id) {
+    for (const PagePanel& page : kPagePanels) {
+        for (std::size_t place = 0; place < page.fields.size(); ++place) {
+            if (page.fields[place] == id) return {&page, place};
+        }
+    }
+    return {};
+}
+
+// The element a field opens with the text of (FieldSources); empty for none.
+inline std::string_view SourceElement(const PageField& field) {
+    const FieldSource* source = SourceOf(field.page->panel, field.place);
+    if (source == nullptr) return {};
+    return kPagePanels[static_cast<std::size_t>(source->fromPanel)].fields[source->fromPlace];
+}
+
 }  // namespace lumbrel::web

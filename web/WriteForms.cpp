@@ -33,29 +33,6 @@ namespace {
 using lumbrel::web::kPagePanels;
 using lumbrel::web::PagePanel;
 
-struct FieldOnPage {
-    const PagePanel* page = nullptr;
-    std::size_t place = 0;
-};
-
-FieldOnPage FindField(std::string_view id) {
-    for (const PagePanel& page : kPagePanels) {
-        for (std::size_t place = 0; place < page.fields.size(); ++place) {
-            if (page.fields[place] == id) return {&page, place};
-        }
-    }
-    return {};
-}
-
-// The element a field opens with the text of (FieldSources), or nothing.
-std::string_view SourceOf(const PagePanel& page, std::size_t place) {
-    for (const lumbrel::FieldSource& source : lumbrel::FieldSources()) {
-        if (source.panel == page.panel && source.place == place)
-            return kPagePanels[static_cast<std::size_t>(source.fromPanel)].fields[source.fromPlace];
-    }
-    return {};
-}
-
 const ControlDescription* DescriptionOf(int dialog, int controlId) {
     for (const auto& descriptions : {kMainDialogDescriptions, kCoilCheckDialogDescriptions}) {
         for (const ControlDescription& description : descriptions) {
@@ -79,7 +56,7 @@ public:
         const std::string_view id = rest.substr(0, idEnd);
         const std::string_view attributes =
             idEnd == std::string_view::npos ? "" : rest.substr(idEnd + 1);
-        const FieldOnPage field = FindField(id);
+        const lumbrel::web::PageField field = lumbrel::web::FindPageField(id);
         if (field.page == nullptr) return Fail("no panel field has the element id ", id);
         const lumbrel::PanelDescription& panel = lumbrel::Describe(field.page->panel);
         const lumbrel::PanelField& described = panel.fields[field.place];
@@ -102,7 +79,7 @@ public:
             std::string input = "<" + std::string(verb) + " id=\"" + std::string(id) + "\"";
             if (verb == "input" && !described.typed) input += " readonly";
             if (!attributes.empty()) input += " " + std::string(attributes);
-            const std::string_view from = SourceOf(*field.page, field.place);
+            const std::string_view from = lumbrel::web::SourceElement(field);
             if (!from.empty()) input += " data-from=\"" + std::string(from) + "\"";
             return input + " title=\"" + lumbrel::EscapedMarkup(tip) + "\">";
         }

@@ -45,9 +45,12 @@ function instantiate() {
 
 let core = instantiate();
 
+function answerText(exports, length) {
+  return decoder.decode(new Uint8Array(exports.memory.buffer, exports.lumbrel_answer(), length));
+}
+
 function answerParts(exports, length) {
-  const bytes = new Uint8Array(exports.memory.buffer, exports.lumbrel_answer(), length);
-  return decoder.decode(bytes).split("\0");
+  return answerText(exports, length).split("\0");
 }
 
 // A field's text as the window would read it: the start of it, in UTF-8, into a slot; the
@@ -84,7 +87,7 @@ export async function filledText(id, shown) {
   const exports = await core;
   const idLength = putField(exports, 0, id);
   const shownLength = putField(exports, 1, shown);
-  return answerParts(exports, exports.lumbrel_fill(idLength, shownLength)).join("\0");
+  return answerText(exports, exports.lumbrel_fill(idLength, shownLength));
 }
 
 export async function wireEntries() {

@@ -7,6 +7,19 @@ set -eu
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh
 
+# The page's tests need a Firefox whose WebDriver BiDi lets the test runner evaluate its code in
+# the page in spite of the page's Content-Security-Policy, and that knows the commands the runner
+# sends it. Firefox ESR 140, the one in Debian 12's main archive, does neither, so every Firefox
+# test would fail; 153, in the security suite, does both. Checked first, so that such a machine
+# hears it at once rather than after half an hour of building.
+FIREFOX="${LUMBREL_FIREFOX:-/usr/bin/firefox-esr}"
+FIREFOX_NEEDED=153
+firefox_found="$("$FIREFOX" --version 2>/dev/null | sed -n 's/^[^0-9]*\([0-9][0-9.]*[a-z]*\).*/\1/p' | head -n 1)"
+if [ "${firefox_found%%.*}" -lt "$FIREFOX_NEEDED" ] 2>/dev/null || [ -z "$firefox_found" ]; then
+  echo "test.sh: the page's tests need Firefox ESR $FIREFOX_NEEDED or newer, but $FIREFOX is ${firefox_found:-not a Firefox that tells its version}: get Debian 12's from its security suite (add bookworm-security to apt's sources, then apt-get install firefox-esr), or name another with LUMBREL_FIREFOX" >&2
+  exit 1
+fi
+
 FUZZ_SECONDS="${LUMBREL_FUZZ_SECONDS:-60}"
 JOBS="$(nproc)"
 mkdir -p artifacts

@@ -49,6 +49,7 @@ void CCoilCheckDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_CHECK_DIAMETER, m_editDiameter);
     DDX_Control(pDX, IDC_CHECK_PITCH, m_editPitch);
     DDX_Control(pDX, IDC_CHECK_WIRE, m_comboWire);
+    DDX_Control(pDX, IDC_CHECK_TARGET, m_editTarget);
     for (std::size_t place = 0; place < m_results.size(); ++place)
         DDX_Control(pDX, IDC_CHECK_RESULT_FIRST + static_cast<int>(place), m_results[place]);
     DDX_Control(pDX, IDC_CHECK_DRAWING, m_staticDrawing);
@@ -63,6 +64,7 @@ BOOL CCoilCheckDlg::OnInitDialog() {
     m_editTurns.SetWindowText(m_start.turns.c_str());
     m_editDiameter.SetWindowText(m_start.diameter.c_str());
     m_editPitch.SetWindowText(m_start.pitch.c_str());
+    m_editTarget.SetWindowText(m_start.target.c_str());
     return TRUE;  // the first tab stop, Turns, takes the focus
 }
 
@@ -75,8 +77,9 @@ void CCoilCheckDlg::OnCheck() {
     const std::string turns = read(m_editTurns);
     const std::string diameter = read(m_editDiameter);
     const std::string pitch = read(m_editPitch);
+    const std::string target = read(m_editTarget);
     const lumbrel::CoilCheckOutcome outcome =
-        lumbrel::CheckCoil(turns, diameter, pitch, m_comboWire.GetCurSel());
+        lumbrel::CheckCoil(turns, diameter, pitch, m_comboWire.GetCurSel(), target);
     // A coil whose turns overlap still has figures and a picture: they are shown behind the
     // message, so that the overlap is in view while the message explains it.
     if (!outcome.writes.empty()) {

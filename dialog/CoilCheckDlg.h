@@ -17,12 +17,14 @@ class CDC;
 
 class CCoilCheckDlg : public CDialog {
 public:
-    // What the fields show on opening: the coil panel's last answer and the wire list's choice.
+    // What the fields show on opening: the coil panel's last answer, the wire list's choice and
+    // the inductance the coil panel was asked for.
     struct Start {
         std::string turns;
         std::string diameter;
         std::string pitch;
         int wireIndex = 0;
+        std::string target;
     };
 
     explicit CCoilCheckDlg(Start start, CWnd* parent = nullptr);
@@ -45,7 +47,8 @@ private:
     CEdit m_editDiameter;
     CEdit m_editPitch;
     CComboBox m_comboWire;
-    std::array<CEdit, 9> m_results;
+    CEdit m_editTarget;
+    std::array<CEdit, 10> m_results;
     CStatic m_staticDrawing;
     CStatic m_staticDrawingText;
 };

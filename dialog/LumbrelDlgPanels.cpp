@@ -85,6 +85,7 @@ void CCalculatorDlg::OpenCoilCheck() {
     start.diameter = filled(1, m_editCoilDiameter);
     start.pitch = filled(2, m_editCoilSpacing);
     start.wireIndex = m_comboWireGauge.GetCurSel();
+    start.target = filled(4, m_editCoilL);
     CCoilCheckDlg check(std::move(start), this);
     check.DoModal();
 }

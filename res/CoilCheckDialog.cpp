@@ -1,4 +1,4 @@
-// The Coil Check dialog's template: what to check on the left, the nine figures on the right,
+// The Coil Check dialog's template: what to check on the left, the ten figures on the right,
 // the drawing below. The order is the tab order: the fields, Check, Close, then the figures.
 // The figures' labels are the check's own names for them (CoilCheckFieldName), in its order.
 
@@ -27,8 +27,10 @@ constexpr DialogItemTemplate kCoilCheckItems[] = {
     {Edit, IDC_CHECK_PITCH, "", 0, 85, 43, 60, 14, kEdit, 0},
     {Static, IDC_STATIC, "Wire Size", 0, 7, 64, 75, 8, kLabel, 0},
     {ComboBox, IDC_CHECK_WIRE, "", 0, 85, 61, 60, 100, kSortedDropDown, 0},
-    {Button, IDC_CHECK_CALC, "Check", 0, 35, 86, 50, 14, kDefPushButton, 0},
-    {Button, IDCANCEL, "Close", 0, 95, 86, 50, 14, kPushButton, 0},
+    {Static, IDC_STATIC, "Target (uH)", 0, 7, 82, 75, 8, kLabel, 0},
+    {Edit, IDC_CHECK_TARGET, "", 0, 85, 79, 60, 14, kEdit, 0},
+    {Button, IDC_CHECK_CALC, "Check", 0, 35, 104, 50, 14, kDefPushButton, 0},
+    {Button, IDCANCEL, "Close", 0, 95, 104, 50, 14, kPushButton, 0},
 
     {Static, IDC_STATIC, "Round wire (low frequency)", 0, 158, ResultY(0) + 2, 104, 8, kLabel, 0},
     {Edit, IDC_CHECK_RESULT_FIRST + 0, "", 0, 265, ResultY(0), 128, 12, kReadOnlyEdit, 0},
@@ -48,16 +50,18 @@ constexpr DialogItemTemplate kCoilCheckItems[] = {
     {Edit, IDC_CHECK_RESULT_FIRST + 7, "", 0, 265, ResultY(7), 128, 12, kReadOnlyEdit, 0},
     {Static, IDC_STATIC, "Self-resonance", 0, 158, ResultY(8) + 2, 104, 8, kLabel, 0},
     {Edit, IDC_CHECK_RESULT_FIRST + 8, "", 0, 265, ResultY(8), 128, 12, kReadOnlyEdit, 0},
+    {Static, IDC_STATIC, "Turns for the target", 0, 158, ResultY(9) + 2, 104, 8, kLabel, 0},
+    {Edit, IDC_CHECK_RESULT_FIRST + 9, "", 0, 265, ResultY(9), 128, 12, kReadOnlyEdit, 0},
 
     // The drawing is painted by the dialog inside this frame; the line below it says in words
     // what the drawing shows.
-    {Static, IDC_CHECK_DRAWING, "", 0, 7, 138, 386, 102, kBorderedLabel, 0},
-    {Static, IDC_CHECK_DRAWING_TEXT, "", 0, 7, 243, 386, 18, kLabelNoPrefix, 0},
+    {Static, IDC_CHECK_DRAWING, "", 0, 7, 152, 386, 102, kBorderedLabel, 0},
+    {Static, IDC_CHECK_DRAWING_TEXT, "", 0, 7, 257, 386, 18, kLabelNoPrefix, 0},
 };
 
 }  // namespace
 
 constinit const DialogTemplate kCoilCheckDialog{
-    IDD_COIL_CHECK,  false, 0x80C800C0,      0, 0, 0, 400, 266, "Coil Check",
+    IDD_COIL_CHECK,  false, 0x80C800C0,      0, 0, 0, 400, 280, "Coil Check",
     "MS Sans Serif", 8,     kCoilCheckItems,
 };

@@ -107,6 +107,9 @@ constexpr ControlDescription kCoilCheck[] = {
      "Axial pitch from one turn to the next, centre to centre, in inches", kCheck},
     {IDD_COIL_CHECK, IDC_CHECK_WIRE, "Wire Size", "Magnet wire gauge, #14 to #34 AWG",
      "Magnet wire gauge"},
+    {IDD_COIL_CHECK, IDC_CHECK_TARGET, "Target (uH)",
+     "Inductance to wind for, in microhenries: the turns that come to it; may be left blank",
+     kCheck},
     {IDD_COIL_CHECK, IDC_CHECK_CALC, "Check", nullptr, "Check the coil as it will be wound"},
     {IDD_COIL_CHECK, IDCANCEL, "Close", nullptr, "Close Coil Check"},
     {IDD_COIL_CHECK, IDC_CHECK_RESULT_FIRST + 0, "Round wire (low frequency)",
@@ -125,6 +128,8 @@ constexpr ControlDescription kCoilCheck[] = {
      "Resistance of the annealed copper at 20 degrees Celsius", kCheck},
     {IDD_COIL_CHECK, IDC_CHECK_RESULT_FIRST + 7, "Self-capacitance", "An estimate", kCheck},
     {IDD_COIL_CHECK, IDC_CHECK_RESULT_FIRST + 8, "Self-resonance", "An estimate", kCheck},
+    {IDD_COIL_CHECK, IDC_CHECK_RESULT_FIRST + 9, "Turns for the target",
+     "The whole turn counts either side of the target, by the round-wire inductance", kCheck},
     {IDD_COIL_CHECK, IDC_CHECK_DRAWING, "Drawing of the winding", nullptr,
      "The winding seen from the side, to scale; the line below says what it shows"},
 };

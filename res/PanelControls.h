@@ -27,6 +27,7 @@ inline constexpr std::array kCoilCheckDialog{IDC_CHECK_TURNS,
                                              IDC_CHECK_DIAMETER,
                                              IDC_CHECK_PITCH,
                                              IDC_CHECK_WIRE,
+                                             IDC_CHECK_TARGET,
                                              IDC_CHECK_RESULT_FIRST + 0,
                                              IDC_CHECK_RESULT_FIRST + 1,
                                              IDC_CHECK_RESULT_FIRST + 2,
@@ -35,8 +36,9 @@ inline constexpr std::array kCoilCheckDialog{IDC_CHECK_TURNS,
                                              IDC_CHECK_RESULT_FIRST + 5,
                                              IDC_CHECK_RESULT_FIRST + 6,
                                              IDC_CHECK_RESULT_FIRST + 7,
-                                             IDC_CHECK_RESULT_FIRST + 8};
-static_assert(kCoilCheckDialog.size() == 4 + IDC_CHECK_RESULT_COUNT);
+                                             IDC_CHECK_RESULT_FIRST + 8,
+                                             IDC_CHECK_RESULT_FIRST + 9};
+static_assert(kCoilCheckDialog.size() == 5 + IDC_CHECK_RESULT_COUNT);
 
 }  // namespace panel_controls
 

@@ -73,5 +73,6 @@ inline constexpr int IDC_CHECK_WIRE = 1103;
 inline constexpr int IDC_CHECK_CALC = 1104;
 inline constexpr int IDC_CHECK_DRAWING = 1105;
 inline constexpr int IDC_CHECK_DRAWING_TEXT = 1106;
+inline constexpr int IDC_CHECK_TARGET = 1107;
 inline constexpr int IDC_CHECK_RESULT_FIRST = 1110;
-inline constexpr int IDC_CHECK_RESULT_COUNT = 9;
+inline constexpr int IDC_CHECK_RESULT_COUNT = 10;

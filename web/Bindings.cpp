@@ -30,7 +30,7 @@ namespace {
 // four bytes of UTF-8 each, and whatever lies past that takes no part, so the page cuts the rest
 // off.
 constexpr std::size_t kSlotBytes = 4 * lumbrel::kFieldBufferSize;
-constexpr std::size_t kSlots = 4;
+constexpr std::size_t kSlots = 5;  // the most fields a panel reads: the coil check's
 std::array<std::array<char, kSlotBytes>, kSlots> slots{};
 
 std::string answer;
@@ -91,9 +91,10 @@ LUMBREL_EXPORT int lumbrel_slot_bytes() {
     return static_cast<int>(kSlotBytes);
 }
 
-// Solves `panel` from the first `length0`..`length3` bytes of the slots, which hold the
+// Solves `panel` from the first `length0`..`length4` bytes of the slots, which hold the
 // panel's fields in the order the window reads them; gives the answer's length in bytes.
-LUMBREL_EXPORT int lumbrel_solve(int panel, int length0, int length1, int length2, int length3) {
+LUMBREL_EXPORT int lumbrel_solve(int panel, int length0, int length1, int length2, int length3,
+                                 int length4) {
     answer = "writes";
     // The list is picked from, not solved.
     const auto& pages = lumbrel::web::kPagePanels;
@@ -102,8 +103,10 @@ LUMBREL_EXPORT int lumbrel_solve(int panel, int length0, int length1, int length
     const lumbrel::web::PagePanel& page = pages[static_cast<std::size_t>(panel)];
     if (lumbrel::Describe(page.panel).isList) return static_cast<int>(answer.size());
     const std::array<std::string, kSlots> texts{SlotText(0, length0), SlotText(1, length1),
-                                                SlotText(2, length2), SlotText(3, length3)};
-    const std::array<std::string_view, kSlots> reads{texts[0], texts[1], texts[2], texts[3]};
+                                                SlotText(2, length2), SlotText(3, length3),
+                                                SlotText(4, length4)};
+    const std::array<std::string_view, kSlots> reads{texts[0], texts[1], texts[2], texts[3],
+                                                     texts[4]};
     SetAnswer(lumbrel::PressPanel(page.panel, reads), page);
     return static_cast<int>(answer.size());
 }

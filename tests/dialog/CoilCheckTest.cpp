@@ -32,7 +32,7 @@ QString Q(const std::string& text) {
     return QString::fromLatin1(text.c_str());
 }
 
-// The nine results as the dialog shows them, in the check's order.
+// The results as the dialog shows them, in the check's order.
 QStringList ShownResults(const CWnd& check) {
     QStringList shown;
     for (int place = 0; place < lumbrel::kCoilCheckFieldCount; ++place)
@@ -243,12 +243,42 @@ private slots:
         list->setCurrentIndex(kWire14);
         QStringList fields;
         const bool driven = RunCoilCheck(window, [&](QWidget*, const CWnd& check) {
-            for (int id : {IDC_CHECK_TURNS, IDC_CHECK_DIAMETER, IDC_CHECK_PITCH, IDC_CHECK_WIRE})
+            for (int id : {IDC_CHECK_TURNS, IDC_CHECK_DIAMETER, IDC_CHECK_PITCH, IDC_CHECK_WIRE,
+                           IDC_CHECK_TARGET})
                 fields << ShownText(check, id);
         });
         QVERIFY(driven);
-        QCOMPARE(fields,
-                 (QStringList{turnsShown.mid(8), "1", "0.1", Q(lumbrel::WireGaugeText(kWire14))}));
+        // The inductance the coil was worked out for is the check's target.
+        QCOMPARE(fields, (QStringList{turnsShown.mid(8), "1", "0.1",
+                                      Q(lumbrel::WireGaugeText(kWire14)), "10"}));
+    }
+
+    // The turns for a target typed into the dialog, and a target emptied again: the result goes
+    // with it and the other figures stay as they are.
+    void aTargetGivesTheTurnsThatComeToIt() {
+        OpenMainWindow window;
+        QString turns;
+        QStringList withTarget;
+        QStringList blankAgain;
+        const bool driven = RunCoilCheck(window, [&](QWidget*, const CWnd& check) {
+            Type(check, IDC_CHECK_TURNS, "44");
+            Type(check, IDC_CHECK_DIAMETER, "1");
+            Type(check, IDC_CHECK_PITCH, "0.1");
+            ChooseWire(check, kWire22);
+            Type(check, IDC_CHECK_TARGET, "10");
+            QTest::keyClick(ControlWidget(check, IDC_CHECK_TARGET), Qt::Key_Return);
+            withTarget = ShownResults(check);
+            Type(check, IDC_CHECK_TARGET, "");
+            QTest::keyClick(ControlWidget(check, IDC_CHECK_TARGET), Qt::Key_Backspace);
+            QTest::keyClick(ControlWidget(check, IDC_CHECK_TARGET), Qt::Key_Return);
+            blankAgain = ShownResults(check);
+        });
+        QVERIFY(driven);
+        const int place = static_cast<int>(lumbrel::CoilCheckField::kTargetTurns);
+        QCOMPARE(withTarget[place], QString("42 turns (9.875 uH) or 43 (10.13 uH)"));
+        QCOMPARE(withTarget, ExpectedResults(lumbrel::CheckCoil("44", "1", "0.1", kWire22, "10")));
+        QCOMPARE(blankAgain[place], QString());
+        QCOMPARE(blankAgain, ExpectedResults(lumbrel::CheckCoil("44", "1", "0.1", kWire22)));
     }
 
     void everyControlIsNamedAndTabReachesThemInOrder() {
@@ -265,7 +295,7 @@ private slots:
                     unnamed << control->metaObject()->className();
             }
             ControlWidget(check, IDC_CHECK_TURNS)->setFocus();
-            for (int step = 0; step < 16; ++step) {
+            for (int step = 0; step < 18; ++step) {
                 heard << QApplication::focusWidget()->accessibleName();
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             }
@@ -273,9 +303,13 @@ private slots:
         });
         QVERIFY(driven);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
-        QStringList expected{
-            "Turns", "Coil Diameter (inches)", "Wire Spacing (inches)", "Wire Size", "Check",
-            "Close"};
+        QStringList expected{"Turns",
+                             "Coil Diameter (inches)",
+                             "Wire Spacing (inches)",
+                             "Wire Size",
+                             "Target (uH)",
+                             "Check",
+                             "Close"};
         for (int place = 0; place < lumbrel::kCoilCheckFieldCount; ++place)
             expected << Q(std::string(lumbrel::CoilCheckFieldName(FieldAt(place))));
         expected << "Turns";  // round again

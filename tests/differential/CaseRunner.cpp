@@ -9,9 +9,11 @@
 //   P panel text text text    a panel's solve: res, ind, cap, coil or tank
 //   T bits bits bits bits     CoilTurns(diameter, spacing, inductance, estimate)
 //   W index                   the wire list's texts for an index given in decimal
-//   C text text text index    the coil check: turns, diameter and pitch texts, a wire index in
-//                             decimal; its message, texts, figures' bits and its drawing (the
-//                             drawing's numbers and SVG text as a hash, with the SVG's length)
+//   C text text text index [text]
+//                             the coil check: turns, diameter and pitch texts, a wire index in
+//                             decimal and the target's text (blank when left out); its message,
+//                             texts, figures' bits and its drawing (the drawing's numbers and
+//                             SVG text as a hash, with the SVG's length)
 //   M function bits           the coil check's mathematics on one double: nagaoka, rosah, log;
 //                             or awg with a gauge in decimal
 
@@ -142,19 +144,21 @@ private:
 };
 
 std::string RunCoilCheck(const std::string& turns, const std::string& diameter,
-                         const std::string& pitch, int wire) {
-    const CoilCheckOutcome outcome = CheckCoil(turns, diameter, pitch, wire);
+                         const std::string& pitch, int wire, const std::string& target) {
+    const CoilCheckOutcome outcome = CheckCoil(turns, diameter, pitch, wire, target);
     std::string out = std::to_string(static_cast<int>(outcome.problem)) + ' ' +
                       Quote(outcome.message.text) + ' ' + Quote(outcome.message.caption);
     for (const auto& write : outcome.writes) {
         out += ' ' + std::to_string(static_cast<int>(write.field)) + ' ' + Quote(write.text);
     }
     const CoilCheckFigures& f = outcome.figures;
-    for (const double value :
-         {f.turns, f.diameterInches, f.pitchInches, f.lengthInches, f.wireInches, f.bareInches,
-          f.gapInches, f.nagaoka, f.rosaG, f.rosaH, f.sheetHenries, f.roundWireHenries,
-          f.wheelerHenries, f.deviationPercent, f.wireLengthInches, f.resistanceOhms,
-          f.capacitanceFarads, f.selfResonanceHertz}) {
+    for (const double value : {f.turns,          f.diameterInches,    f.pitchInches,
+                               f.lengthInches,   f.wireInches,        f.bareInches,
+                               f.gapInches,      f.nagaoka,           f.rosaG,
+                               f.rosaH,          f.sheetHenries,      f.roundWireHenries,
+                               f.wheelerHenries, f.deviationPercent,  f.wireLengthInches,
+                               f.resistanceOhms, f.capacitanceFarads, f.selfResonanceHertz,
+                               f.targetHenries,  f.turnsBelowTarget,  f.turnsAboveTarget}) {
         out += ' ' + Bits(value);
     }
     const CoilDrawing& drawing = outcome.drawing;
@@ -233,8 +237,11 @@ std::string RunCase(std::string_view line, double pi) {
         const int index = std::atoi(std::string(f[1]).c_str());
         return "W " + Quote(WireGaugeText(index)) + ' ' + Quote(WireDiameterText(index));
     }
-    if (kind == "C" && f.size() == 5 && Decode(f[1], a) && Decode(f[2], b) && Decode(f[3], c)) {
-        return "C " + RunCoilCheck(a, b, c, std::atoi(std::string(f[4]).c_str()));
+    if (kind == "C" && (f.size() == 5 || f.size() == 6) && Decode(f[1], a) && Decode(f[2], b) &&
+        Decode(f[3], c)) {
+        std::string target;
+        if (f.size() == 6 && !Decode(f[5], target)) return "bad case";
+        return "C " + RunCoilCheck(a, b, c, std::atoi(std::string(f[4]).c_str()), target);
     }
     if (kind == "M" && f.size() == 3) {
         return "M " + RunMath(f[1], f[2]);

@@ -34,6 +34,10 @@ CHECK_DIAMETERS = ["1", "0.5", "0.25", "2", "3.5", "0.75", "1.25", "0.0281", "0.
 WIRES = [0.0682, 0.0545, 0.0437, 0.0351, 0.0281, 0.0227, 0.0182, 0.0147, 0.0119, 0.0098, 0.0078]
 CHECK_PITCHES = ["0.1", "0.25", "0.05", "0.0281", "0.0682", "0.0078", "0.02806", "0.02805",
                  "0.5", "1", "0.02", "0", "-0.1", "1e300"]
+# Targets (uH): the worked example's, one met by a count, one below a single turn, huge ones past
+# the most turns counted, and those that get the target's message.
+CHECK_TARGETS = ["10", "10.13", "0.01", "0.06399", "1e8", "1e20", "1e300", "1e400", "1e-320",
+                 "0", "-1", "x", " 10"]
 
 decimal.getcontext().prec = 2000
 
@@ -196,9 +200,9 @@ class Cases:
         return fields
 
     def check_fields(self):
-        """The coil check's three texts and a wire index: mostly coils a person could wind, then
+        """The coil check's four texts and a wire index: mostly coils a person could wind, then
         the edges (the fit to the last decimal, counts where H changes method, huge counts) and
-        junk."""
+        junk; the target blank in a third of them."""
         r = self.rng
         wire = r.randrange(11) if r.randrange(10) else r.choice([-1, 11, -2147483648, 2147483647])
         kind = r.randrange(10)
@@ -219,8 +223,15 @@ class Cases:
         else:
             turns, diameter, pitch = (self.field_text() if r.randrange(2) else r.choice(pool)
                                       for pool in (CHECK_TURNS, CHECK_DIAMETERS, CHECK_PITCHES))
+        target = r.randrange(3)
+        if target == 0:
+            target = ""
+        elif target == 1:
+            target = "%.4g" % (10 ** r.uniform(-3, 6))
+        else:
+            target = r.choice(CHECK_TARGETS) if r.randrange(4) else self.field_text()
         fields = []
-        for text in (turns, diameter, pitch):
+        for text in (turns, diameter, pitch, target):
             if isinstance(text, str):
                 text = text.encode("latin-1", "replace")
             fields.append(text[:255])
@@ -269,7 +280,7 @@ class Cases:
                 line = "P " + panel + " " + " ".join(hexed(f) for f in self.panel_fields(panel))
             elif kind < 96:
                 fields, wire = self.check_fields()
-                line = "C " + " ".join(hexed(f) for f in fields) + " %d" % wire
+                line = "C " + " ".join(hexed(f) for f in fields[:3]) + " %d " % wire + hexed(fields[3])
             elif kind < 97:
                 line = self.math_case()
             else:

@@ -5,8 +5,9 @@ finds the Coil Calculator's fields by the names assistive technology hears, type
 example through the EditableText interface, presses CALC through the Action interface, and
 checks that the result boxes are heard with the texts they show and that each change was
 announced. The system menu's Coil Check item, chosen by its access key, must open a dialog
-filled from that answer, whose Check (pressed through the Action interface) gives the worked
-example's figures in fields heard by their labels; Close ends it. Then F1 must open a window (not a filler) called "Lumbrel Help". Exit is pressed
+filled from that answer (the inductance asked for as its target), whose Check (pressed through
+the Action interface) gives the worked example's figures and the turns for the target in fields
+heard by their labels; Close ends it. Then F1 must open a window (not a filler) called "Lumbrel Help". Exit is pressed
 through the Action interface and the program must end with status 0.
 
 usage: atspi_coil.py PATH_TO_LUMBREL   (inside a session bus, with DISPLAY set)
@@ -151,7 +152,8 @@ def check_coil(app):
     if dialog.getRole() not in WINDOW_ROLES:
         fail(f"the Coil Check window is announced as {dialog.getRoleName()!r}")
     # Filled from the Coil Calculator's answer above.
-    filled = {"Turns": "44", "Coil Diameter (inches)": "1", "Wire Spacing (inches)": "0.1"}
+    filled = {"Turns": "44", "Coil Diameter (inches)": "1", "Wire Spacing (inches)": "0.1",
+              "Target (uH)": "10"}
     for name, text in filled.items():
         heard = find_control(dialog, FIELD_ROLES, name, CHECK).queryText().getText(0, -1)
         if heard != text:
@@ -163,6 +165,7 @@ def check_coil(app):
         "Current sheet (Nagaoka)": "10.04 uH",
         "Wheeler (Coil Calculator)": "9.979 uH",
         "Wheeler against round wire": "3.9 % low",
+        "Turns for the target": "42 turns (9.875 uH) or 43 (10.13 uH)",
     }
     for name, text in figures.items():
         field = find_control(dialog, FIELD_ROLES, name, CHECK)

@@ -1,6 +1,7 @@
-// The coil check on the page: it opens with the coil the Coil Calculator worked out and the wire
-// list's choice, gives the published figures, draws the winding, says what is wrong in the
-// page's dialog, and writes the very texts that lumbrel-calc writes for the same coil.
+// The coil check on the page: it opens with the coil the Coil Calculator worked out, the
+// inductance it was worked out for as its target and the wire list's choice, gives the published
+// figures and the turns for the target, draws the winding, says what is wrong in the page's
+// dialog, and writes the very texts that lumbrel-calc writes for the same coil.
 import { spawnSync } from "node:child_process";
 import { existsSync } from "node:fs";
 import { resolve } from "node:path";
@@ -16,17 +17,19 @@ const FIGURES = [
   ["R", "DC resistance at 20 C"],
   ["C", "Self-capacitance"],
   ["SRF", "Self-resonance"],
+  ["Turns", "Turns for the target"],
 ];
 
 const check = (page) => panel(page, "Coil check");
 const figure = (page, name) => check(page).getByRole("status", { name, exact: true });
 
-async function typeCheck(page, { n, d, s, size }) {
+async function typeCheck(page, { n, d, s, size, target = "" }) {
   const group = check(page);
   await typeInto(group.getByRole("textbox", { name: "Turns" }), n);
   await typeInto(group.getByRole("textbox", { name: "Coil Diameter (inches)" }), d);
   await typeInto(group.getByRole("textbox", { name: "Wire Spacing (inches)" }), s);
   await group.getByRole("combobox", { name: "Wire Size" }).selectOption({ label: size });
+  await typeInto(group.getByRole("textbox", { name: "Target (uH)" }), target);
 }
 
 async function figureTexts(page) {
@@ -39,6 +42,7 @@ test("opens with the coil panel's coil and the wire list's choice; Enter gives t
   const group = check(page);
   // Before the coil panel has an answer there is no count to take; the wire is the list's.
   await expect(group.getByRole("textbox", { name: "Turns" })).toHaveValue("");
+  await expect(group.getByRole("textbox", { name: "Target (uH)" })).toHaveValue("");
   await expect(group.getByRole("combobox", { name: "Wire Size" })).toHaveValue(
     await page.getByRole("combobox", { name: "Wire Size", exact: true }).evaluate((list) => list.selectedOptions[0].text));
 
@@ -53,6 +57,8 @@ test("opens with the coil panel's coil and the wire list's choice; Enter gives t
   await expect(group.getByRole("textbox", { name: "Coil Diameter (inches)" })).toHaveValue("1");
   await expect(group.getByRole("textbox", { name: "Wire Spacing (inches)" })).toHaveValue("0.1");
   await expect(group.getByRole("combobox", { name: "Wire Size" })).toHaveValue("#22 AWG");
+  // The inductance the coil was worked out for is the target.
+  await expect(group.getByRole("textbox", { name: "Target (uH)" })).toHaveValue("10");
 
   await group.getByRole("textbox", { name: "Turns" }).press("Enter");
   // 44 turns, 1 in to the wire centres, 0.1 in pitch, #22: Wheeler 9.979 uH, the current sheet
@@ -63,6 +69,8 @@ test("opens with the coil panel's coil and the wire list's choice; Enter gives t
   await expectExactText(figure(page, "Wheeler against round wire"), "3.9 % low");
   // #22 has 16.14 ohm per 1000 ft: 11.52 ft of it is 0.186 ohm.
   await expectExactText(figure(page, "DC resistance at 20 C"), "0.186 ohm");
+  // By the round-wire figure, 10 uH lies between 42 and 43 turns.
+  await expectExactText(figure(page, "Turns for the target"), "42 turns (9.875 uH) or 43 (10.13 uH)");
 
   // The winding to scale: both cuts of each of the 44 turns, none overlapping, said in words.
   const drawing = group.getByRole("img");
@@ -99,10 +107,26 @@ test("Tab goes through the check's fields, its wire list and its button in turn;
   await expect(wire).toBeFocused();
   await wire.selectOption({ label: "#14 AWG" });
   await page.keyboard.press("Tab");
+  await expect(group.getByRole("textbox", { name: "Target (uH)" })).toBeFocused();
+  await page.keyboard.type("1");
+  await page.keyboard.press("Tab");
   await expect(group.getByRole("button", { name: "Check" })).toBeFocused();
   await page.keyboard.press("Enter");
-  // Widely spaced #14: Wheeler is 9.7 % low.
+  // Widely spaced #14: Wheeler is 9.7 % low, and 938.1 nH is short of 1 uH by a turn.
   await expectExactText(figure(page, "Wheeler against round wire"), "9.7 % low");
+  await expectExactText(figure(page, "Turns for the target"), "10 turns (938.1 nH) or 11 (1.044 uH)");
+});
+
+test("a target emptied again leaves its result empty and the other figures as they were", async ({ page }) => {
+  await typeCheck(page, { n: "44", d: "1", s: "0.1", size: "#22 AWG", target: "10.13" });
+  await check(page).getByRole("button", { name: "Check" }).click();
+  // The check's own figure for 43 turns reads as the target: that count alone.
+  await expectExactText(figure(page, "Turns for the target"), "43 turns (10.13 uH)");
+  const withTarget = await figureTexts(page);
+  await typeInto(check(page).getByRole("textbox", { name: "Target (uH)" }), "");
+  await check(page).getByRole("button", { name: "Check" }).click();
+  await expectExactText(figure(page, "Turns for the target"), "");
+  expect(await figureTexts(page)).toEqual({ ...withTarget, Turns: "" });
 });
 
 test("a wire too thick for the pitch: the message, and behind it what needs no wire and the overlap drawn", async ({ page }) => {
@@ -144,15 +168,22 @@ const coils = [
   { n: "44", d: "0.02", s: "0.1", size: "#22 AWG" },
   { n: "123456789", d: "3e-3", s: "1e-3", size: "#34 AWG" },
   { n: "1e300", d: "1e300", s: "1", size: "#22 AWG" },
+  { n: "44", d: "1", s: "0.1", size: "#22 AWG", target: "10" },
+  { n: "44", d: "1", s: "0.1", size: "#22 AWG", target: "0.01" },
+  { n: "3", d: "2", s: "0.25", size: "#14 AWG", target: "1e300" },
+  { n: "44", d: "1", s: "0.05", size: "#14 AWG", target: "10" },
+  { n: "44", d: "1", s: "0.1", size: "#22 AWG", target: "-10" },
 ];
 
 const shownCheck = (page) => check(page).evaluate((form) =>
   form.querySelector(".check-figures").outerHTML + form.querySelector("#check-drawing").innerHTML);
 
 for (const row of coils) {
-  test(`lumbrel-calc's texts: N ${JSON.stringify(row.n)}, D ${row.d}, S ${JSON.stringify(row.s)}, ${row.size}`, async ({ page }) => {
+  const target = row.target ? `, target ${row.target}` : "";
+  test(`lumbrel-calc's texts: N ${JSON.stringify(row.n)}, D ${row.d}, S ${JSON.stringify(row.s)}, ${row.size}${target}`, async ({ page }) => {
     expect(cli, "lumbrel-calc is built (sh scripts/build-cli.sh)").toBeDefined();
-    const args = ["--json", "check", `N=${row.n}`, `D=${row.d}`, `S=${row.s}`, `Size=${row.size}`];
+    const args = ["--json", "check", `N=${row.n}`, `D=${row.d}`, `S=${row.s}`, `Size=${row.size}`,
+      `Target=${row.target ?? ""}`];
     const run = spawnSync(cli, args, { encoding: "utf8" });
     const message = run.stderr.replace(/^lumbrel-calc: /, "").replace(/\n$/, "");
     // Something on the page to keep: 10 turns of #14 at 0.25 in on 1 in.

@@ -1,6 +1,7 @@
 // The Coil Check dialog as a user reaches it: from the main window's system menu, filled from
 // the Coil Calculator, typed into, checked with Enter, read back, and left by keyboard.
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -105,6 +106,15 @@ void TypeWire(const CWnd& check, const QString& text) {
     list->lineEdit()->selectAll();
     QTest::keyClick(list, Qt::Key_Backspace);
     QTest::keyClicks(list, text);
+}
+
+// A button pressed through its accessible Press action, as assistive technology presses it:
+// no click, and no move of the focus.
+void PressAccessibly(QWidget* button) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    QAccessibleActionInterface* actions = accessible ? accessible->actionInterface() : nullptr;
+    QVERIFY(actions != nullptr);
+    actions->doAction(QAccessibleActionInterface::pressAction());
 }
 
 // The control that has the focus, as its number (the wire box's edit part counts as the box);
@@ -301,7 +311,8 @@ private slots:
                 ChooseWire(check, kWire22);
                 TypeWire(check, c.typed);
                 ModalWatch message([&](QWidget* modal) { seen = ReadAndDismissMessageBox(modal); });
-                ClickButton(check, IDC_CHECK_CALC);
+                // Pressed as a screen reader presses it, the focus left in the box.
+                PressAccessibly(ControlWidget(check, IDC_CHECK_CALC));
                 boxSeen = message.Seen();
                 shown = ShownResults(check);
                 box = ShownText(check, IDC_CHECK_WIRE);

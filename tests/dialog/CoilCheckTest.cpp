@@ -313,6 +313,11 @@ private slots:
                 ModalWatch message([&](QWidget* modal) { seen = ReadAndDismissMessageBox(modal); });
                 // Pressed as a screen reader presses it, the focus left in the box.
                 PressAccessibly(ControlWidget(check, IDC_CHECK_CALC));
+                // The press comes as the button's animated click, a moment later.
+                const int fit =
+                    IDC_CHECK_RESULT_FIRST + static_cast<int>(lumbrel::CoilCheckField::kFit);
+                (void)QTest::qWaitFor(
+                    [&] { return message.Seen() || !ShownText(check, fit).isEmpty(); }, 5000);
                 boxSeen = message.Seen();
                 shown = ShownResults(check);
                 box = ShownText(check, IDC_CHECK_WIRE);

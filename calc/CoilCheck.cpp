@@ -16,6 +16,7 @@
 
 #include "CoilCheck.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -181,6 +182,19 @@ CoilCheckOutcome Refuse(CoilCheckProblem problem, std::string text) {
     return outcome;
 }
 
+CoilCheckOutcome RefuseOutOfRange() {
+    return Refuse(CoilCheckProblem::kOutOfRange,
+                  "These sizes are beyond what the coil check can compute: a result would be "
+                  "too large or too small to write.");
+}
+
+// A size that the double it is read into cannot hold (1e400, 1e-400) would otherwise be taken
+// for an infinity or a zero, and refused as a count or a size that is not positive, which is
+// not what is wrong with it. A negative one is refused for its sign, as at any size.
+bool PastDouble(std::string_view text, double read) {
+    return ReadsPastDouble(text) && !std::signbit(read);
+}
+
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
 // The inductances of `turns` turns, D and p in inches: the check's own figures and the target's
@@ -317,15 +331,18 @@ CoilCheckOutcome CheckCoil(std::string_view turnsText, std::string_view diameter
     const bool hasTarget = !IsBlankText(targetText);
     const double target = hasTarget ? ReadNumber(targetText) : 0.0;
 
+    if (PastDouble(turnsText, turns)) return RefuseOutOfRange();
     if (!(turns >= 1.0 && IsPositiveFinite(turns) && IsWhole(turns))) {
         return Refuse(CoilCheckProblem::kTurns,
                       "The number of turns must be a whole number of at least 1.");
     }
+    if (PastDouble(diameterText, diameter)) return RefuseOutOfRange();
     if (!IsPositiveFinite(diameter)) {
         return Refuse(CoilCheckProblem::kDiameter,
                       "The coil diameter must be a positive number of inches, measured to the "
                       "centre of the wire.");
     }
+    if (PastDouble(pitchText, pitch)) return RefuseOutOfRange();
     if (!IsPositiveFinite(pitch)) {
         return Refuse(CoilCheckProblem::kPitch,
                       "The wire spacing must be a positive number of inches: the pitch from the "
@@ -412,11 +429,7 @@ CoilCheckOutcome CheckCoil(std::string_view turnsText, std::string_view diameter
          (IsPositiveFinite(f.roundWireHenries) && IsPositiveFinite(f.wireLengthInches) &&
           IsPositiveFinite(f.resistanceOhms) && IsPositiveFinite(f.capacitanceFarads) &&
           IsPositiveFinite(f.selfResonanceHertz) && AbsoluteValue(f.deviationPercent) < 1e6));
-    if (!inRange) {
-        return Refuse(CoilCheckProblem::kOutOfRange,
-                      "These sizes are beyond what the coil check can compute: a result would be "
-                      "too large or too small to write.");
-    }
+    if (!inRange) return RefuseOutOfRange();
 
     CoilCheckOutcome outcome;
     outcome.figures = f;

@@ -36,9 +36,11 @@
 //
 // Bad input gets a message with a kind. For a count, a diameter, a pitch, a wire or a target the
 // check cannot use, and for figures too large for a double, it is the whole outcome: no figures, no
-// drawing, nothing to change. A wire that does not fit the pitch also gets a message (saying
-// by how much the turns overlap), but with the figures that do not need the wire (the sheet,
-// Wheeler's, the fit) and the drawing, overlaps shown; the others are written empty: a coil
+// drawing, nothing to change. A positive size typed past what a double holds (N=1e400,
+// S=1e-400) is such a figure too, not a count or a size that is not positive; a zero typed as
+// one ("0.0", "0e5") is not positive. A wire that does not fit the pitch also gets a message
+// (saying by how much the turns overlap), but with the figures that do not need the wire (the
+// sheet, Wheeler's, the fit) and the drawing, overlaps shown; the others are written empty: a coil
 // like that cannot be wound.
 
 #include <array>
@@ -89,7 +91,7 @@ enum class CoilCheckProblem {
     kWire,               // an index outside the wire list
     kDiameterBelowWire,  // D no more than the wire's diameter: the turn would close up
     kOverlap,            // the wire is thicker than the pitch
-    kOutOfRange,         // a figure too large (or too small) for a double
+    kOutOfRange,         // a figure, or a typed size, too large (or too small) for a double
     kTarget,             // a target that is given but is not a positive number
 };
 

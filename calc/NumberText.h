@@ -15,6 +15,12 @@
 //   - Nothing is allocated: a mantissa of any length is kept in a fixed buffer (digits past the
 //     800th only count by being nonzero, which is all correct rounding needs).
 //
+// ReadsPastDouble: whether ReadNumber lost the text's number to the double's range: a nonzero
+//   number read as an infinity (overflow) or as a zero (underflow), of either sign. A zero
+//   written as one ("0", "0.0", "0e5", "-0") is a zero, not an underflow; a text that holds no
+//   number ("abc", "") lost nothing; a subnormal is held. ReadNumber itself is the same either
+//   way: this only tells a caller what its reading did.
+//
 // FormatText: a printf-like writer restricted to the conversions the panels use:
 //   literal characters, "%d" with an int, and %W.Pe / %W.Pf (P defaults to 6, an "l" before
 //   the "f" is ignored) with a double. It is not the C library's printf:
@@ -52,6 +58,7 @@ inline constexpr std::size_t kMaxFieldText = 255;
 
 bool IsBlankText(std::string_view text);
 double ReadNumber(std::string_view text);
+bool ReadsPastDouble(std::string_view text);
 
 // One argument of FormatText: an int for "%d" or a double for e and f.
 class FormatArg {

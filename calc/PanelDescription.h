@@ -131,7 +131,8 @@ using PanelAnswer = PanelOutcome;
 // One press of the panel: `texts` are its typed fields in its read order (one for each entry
 // of readOrder; a missing one is blank), each read by ReadField first. Gives the panel's
 // message, or its writes in the order it makes them; the wire list writes the diameter of
-// the entry whose text is given (the list's own text, "#22 AWG"), and nothing for any other.
+// the entry whose text is given (the list's own text, "#22 AWG", spaces around it left out:
+// WireIndexOfText), and nothing for any other.
 // The coil check takes its wire the same way, and an entry the list has not is its message
 // that no wire is picked; its wire that does not fit the pitch gives a message and writes
 // together (PanelOutcome.h).

@@ -83,7 +83,17 @@ bool IsBlankText(std::string_view text) {
     return text.empty();
 }
 
-double ReadNumber(std::string_view text) {
+namespace {
+
+// A text as the number rules read it: its value, and whether its mantissa holds a nonzero
+// digit (the value of one that does is zero or infinite only when the double's range was
+// passed).
+struct Reading {
+    double value;
+    bool nonzeroMantissa;
+};
+
+Reading Read(std::string_view text) {
     const char* p = text.data();
     const char* end = p + text.size();
     while (p < end && IsWhiteSpace(*p)) ++p;
@@ -92,7 +102,7 @@ double ReadNumber(std::string_view text) {
 
     Mantissa mantissa;
     p = ReadMantissa(p, end, mantissa);
-    if (!mantissa.sawDigit) return 0.0;
+    if (!mantissa.sawDigit) return {0.0, false};
     std::int64_t exponent = 0;
     ReadExponent(p, end, exponent);
 
@@ -101,7 +111,20 @@ double ReadNumber(std::string_view text) {
             ? 0.0
             : detail::NearestDouble(std::string_view(mantissa.digits, mantissa.count),
                                     mantissa.scale + exponent);
-    return negative ? -magnitude : magnitude;
+    return {negative ? -magnitude : magnitude, mantissa.count != 0};
+}
+
+}  // namespace
+
+double ReadNumber(std::string_view text) {
+    return Read(text).value;
+}
+
+bool ReadsPastDouble(std::string_view text) {
+    const Reading reading = Read(text);
+    if (!reading.nonzeroMantissa) return false;
+    const double magnitude = reading.value < 0.0 ? -reading.value : reading.value;
+    return magnitude == 0.0 || magnitude > 1.7976931348623157e308;
 }
 
 }  // namespace lumbrel

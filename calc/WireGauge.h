@@ -16,7 +16,11 @@ inline constexpr int kDefaultWireIndex = 4;
 
 // "#14 AWG" for index 0 up to "#34 AWG" for index 10.
 std::string WireGaugeText(int index);
-// The index of the entry whose text is `text` ("#22 AWG" gives 4); -1 for any other text.
+// A size as the list reads it: the text without the spaces around it, so that " #22 AWG " is
+// "#22 AWG". Only the space is left out: any other character is part of what was typed.
+std::string_view WireSizeText(std::string_view text);
+// The index of the entry whose text is WireSizeText(text) ("#22 AWG", " #22 AWG" give 4); -1
+// for any other text.
 int WireIndexOfText(std::string_view text);
 
 // The diameter as the field shows it ("0.0281"); empty for an index outside the table.

@@ -86,6 +86,19 @@ void CsvReader::SkipByteOrderMark() {
     }
 }
 
+// After a CR: whether it ends the line, as it does before an LF (taken with it) and at the end
+// of the input, where the LF of a last line's CRLF is often lost.
+bool CsvReader::EndsLine() {
+    const int next = Peek();
+    if (next == '\n') {
+        Get();
+    } else if (next >= 0 || failed_ || stopped_) {
+        return false;
+    }
+    ++line_;
+    return true;
+}
+
 bool CsvReader::Next(CsvRecord& record) {
     if (!started_) {
         started_ = true;
@@ -107,11 +120,7 @@ bool CsvReader::Next(CsvRecord& record) {
         }
         if (first == '\r') {
             Get();
-            if (Peek() == '\n') {
-                Get();
-                ++line_;
-                continue;
-            }
+            if (EndsLine()) continue;
             Append(record, '\r');
         }
         return ReadRecord(record);
@@ -165,9 +174,7 @@ bool CsvReader::ReadRecord(CsvRecord& record) {
             ++line_;
             EndCell(record);
             return true;
-        } else if (c == '\r' && Peek() == '\n') {
-            Get();
-            ++line_;
+        } else if (c == '\r' && EndsLine()) {
             record.endsWithCrLf = true;
             EndCell(record);
             return true;

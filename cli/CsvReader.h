@@ -4,9 +4,10 @@
 // length costs the same as a short one. The cut never changes a result, because no panel
 // reads more than 255 characters of a field.
 //
-// Leniencies, as common readers have them: LF alone ends a record as well as CRLF; a quote
-// inside an unquoted cell, or text after a closing quote, is kept as it stands; blank lines
-// are skipped; a UTF-8 byte order mark at the very start is dropped.
+// Leniencies, as common readers have them: LF alone ends a record as well as CRLF, and so does
+// a CR that ends the input (a last line whose LF was lost); a quote inside an unquoted cell,
+// or text after a closing quote, is kept as it stands; blank lines are skipped; a UTF-8 byte
+// order mark at the very start is dropped.
 //
 // A record that a read error cuts short is dropped, not handed out as if the input had ended
 // there: its cells are what happened to arrive, not what the writer wrote.
@@ -56,6 +57,7 @@ private:
     bool WouldWait();
     void SkipByteOrderMark();
     bool ReadRecord(CsvRecord& record);
+    bool EndsLine();
 
     int fd_;
     bool started_ = false;

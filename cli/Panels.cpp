@@ -4,6 +4,8 @@
 #include "NumberText.h"
 #include "WireGauge.h"
 
+#include <vector>
+
 namespace lumbrel::cli {
 
 namespace {
@@ -87,13 +89,80 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 // The list offers its entries by their texts ("#22 AWG"); a size is one of those texts, or
-// the gauge as it stands between "#" and " AWG".
-std::string ListEntryNamed(const Panel& panel, std::string_view size) {
+// the gauge as it stands between "#" and " AWG", read as the list reads a size (the spaces
+// around it left out).
+constexpr std::string_view kGaugeBefore = "#";
+constexpr std::string_view kGaugeAfter = " AWG";
+
+std::string ListEntryNamed(const Panel& panel, std::string_view typed) {
+    const std::string_view size = WireSizeText(typed);
     for (std::size_t index = 0;; ++index) {
         std::string entry = panel.listEntry(index);
         if (entry.empty()) return {};
-        if (size == entry || "#" + std::string(size) + " AWG" == entry) return entry;
+        if (size == entry ||
+            std::string(kGaugeBefore) + std::string(size) + std::string(kGaugeAfter) == entry)
+            return entry;
     }
+}
+
+// The gauge of an entry as a command line types it: "22" of "#22 AWG".
+std::string_view GaugeOf(std::string_view entry) {
+    if (entry.starts_with(kGaugeBefore)) entry.remove_prefix(kGaugeBefore.size());
+    if (entry.ends_with(kGaugeAfter)) entry.remove_suffix(kGaugeAfter.size());
+    return entry;
+}
+
+// A cell or an argument as a message quotes it: a control character, which would show as
+// nothing or move the line, is written as its escape ("\r", "\t", "\x01"), and so is a
+// backslash, so that every quoted text reads back as what was given.
+std::string Visible(std::string_view text) {
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            shown += "\\\\";
+        } else if (c == '\r') {
+            shown += "\\r";
+        } else if (c == '\n') {
+            shown += "\\n";
+        } else if (c == '\t') {
+            shown += "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            constexpr std::string_view kHex = "0123456789abcdef";
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 0xF];
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+// The list's first and last gauges, as a rejected size is told the range: "#14 to #34 AWG".
+std::string ListRange(const Panel& panel) {
+    std::string first = panel.listEntry(0);
+    std::string last = first;
+    for (std::size_t index = 1; !panel.listEntry(index).empty(); ++index)
+        last = panel.listEntry(index);
+    return std::string(kGaugeBefore) + std::string(GaugeOf(first)) + " to " + last;
+}
+
+// The window's "Pick a wire size from the list." has no list to pick from on a command line:
+// there the message names the field to give and every gauge the list holds.
+std::string NoWireMessage(const Panel& panel, const Field& field) {
+    std::vector<std::string> gauges;
+    for (std::size_t index = 0;; ++index) {
+        const std::string entry = panel.listEntry(index);
+        if (entry.empty()) break;
+        gauges.emplace_back(GaugeOf(entry));
+    }
+    std::string message = "Give " + std::string(field.name) + "= one of ";
+    for (std::size_t i = 0; i < gauges.size(); ++i) {
+        if (i != 0) message += i + 1 == gauges.size() ? " or " : ", ";
+        message += gauges[i];
+    }
+    return message + " (wire gauges in " + std::string(field.unit) + ").";
 }
 
 }  // namespace
@@ -155,15 +224,17 @@ void Press(const Panel& panel, const Inputs& given, Answer& answer) {
         reads[k] = answer.texts[described.readOrder[k]];
     }
     // A size is looked up in the list; the list itself must be given one, while a blank size
-    // of the coil check is left to its own message that no wire is picked.
+    // of the coil check (nothing but spaces, as the list reads it) is left to its own message
+    // that no wire is picked.
     for (std::size_t k = 0; k < described.readOrder.size() && k < reads.size(); ++k) {
         const std::size_t place = described.readOrder[k];
-        if (!IsListEntry(panel.fields[place]) || (!panel.isList && reads[k].empty())) continue;
+        if (!IsListEntry(panel.fields[place]) || (!panel.isList && WireSizeText(reads[k]).empty()))
+            continue;
         std::string entry = ListEntryNamed(panel, reads[k]);
         if (entry.empty()) {
             answer.kind = Answer::Kind::kRejected;
-            answer.message =
-                "no wire size \"" + answer.texts[place] + "\" in the list (#14 to #34 AWG)";
+            answer.message = "no wire size \"" + Visible(answer.texts[place]) + "\" in the list (" +
+                             ListRange(panel) + ")";
             return;
         }
         answer.texts[place] = std::move(entry);
@@ -176,6 +247,11 @@ void Press(const Panel& panel, const Inputs& given, Answer& answer) {
         answer.kind = Answer::Kind::kMessage;
         answer.message = pressed.GetMessage().text;
         answer.status = StatusOf(pressed.GetMessage().kind);
+        if (pressed.GetMessage().kind == MessageKind::kCheckNoWire) {
+            for (const Field& field : panel.fields) {
+                if (IsListEntry(field)) answer.message = NoWireMessage(panel, field);
+            }
+        }
     }
     // Carried over in order, as the window's handler carries them onto the panel, so a field
     // written twice keeps the last text. A message has none, but for the check's overlap.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "CDC.h"
@@ -9,6 +10,7 @@
 #include "CGdiObject.h"
 #include "CoilCheck.h"
 #include "MessageMap.h"
+#include "PanelControls.h"
 #include "PanelDescription.h"
 #include "WireGauge.h"
 #include "resource.h"
@@ -26,6 +28,23 @@ constexpr int kDrawingInset = 4;
 constexpr COLORREF kCopper = RGB(0xC4, 0x6F, 0x1D);
 constexpr COLORREF kOverlap = RGB(0xD2, 0x1F, 0x1F);
 
+// The check's controls, from the lowest number to the highest: a change of any of them is
+// heard, and the panel's description says which are the fields a check reads.
+constexpr std::span<const int> kCheckControls =
+    ControlsShowing(lumbrel::PanelId::kCoilCheck).controls;
+constexpr int kFirstCheckControl = std::ranges::min(kCheckControls);
+constexpr int kLastCheckControl = std::ranges::max(kCheckControls);
+
+// Whether `id` shows a field that the user types (or picks) and a check reads.
+bool IsTypedField(UINT id) {
+    const std::span<const lumbrel::PanelField> fields =
+        lumbrel::Describe(lumbrel::PanelId::kCoilCheck).fields;
+    for (std::size_t place = 0; place < fields.size() && place < kCheckControls.size(); ++place) {
+        if (kCheckControls[place] == static_cast<int>(id)) return fields[place].typed;
+    }
+    return false;
+}
+
 }  // namespace
 
 CCoilCheckDlg::CCoilCheckDlg(Start start, CWnd* parent)
@@ -38,6 +57,10 @@ const MessageMap* CCoilCheckDlg::GetMessageMap() const {
     static constexpr MessageMapEntry kEntries[] = {
         OnWmPaint<&D::OnPaint>(),
         OnBnClicked<&D::OnCheck>(IDC_CHECK_CALC),
+        // Typed, picked from the list, or typed into the list's edit part.
+        OnControlRange<&D::OnFieldChange>(EN_CHANGE, kFirstCheckControl, kLastCheckControl),
+        OnControlRange<&D::OnFieldChange>(CBN_SELCHANGE, kFirstCheckControl, kLastCheckControl),
+        OnControlRange<&D::OnFieldChange>(CBN_EDITCHANGE, kFirstCheckControl, kLastCheckControl),
     };
     static constexpr MessageMap kMap{&CDialog::GetThisMessageMap, kEntries};
     return &kMap;
@@ -78,8 +101,12 @@ void CCoilCheckDlg::OnCheck() {
     const std::string diameter = read(m_editDiameter);
     const std::string pitch = read(m_editPitch);
     const std::string target = read(m_editTarget);
+    // The wire is what the box shows, typed or picked: a text that names an entry picks it
+    // (and the box shows it as the list writes it), any other is no wire at all.
+    const int wire = lumbrel::WireIndexOfText(read(m_comboWire));
+    if (wire >= 0 && wire != m_comboWire.GetCurSel()) m_comboWire.SetCurSel(wire);
     const lumbrel::CoilCheckOutcome outcome =
-        lumbrel::CheckCoil(turns, diameter, pitch, m_comboWire.GetCurSel(), target);
+        lumbrel::CheckCoil(turns, diameter, pitch, wire, target);
     // A coil whose turns overlap still has figures and a picture: they are shown behind the
     // message, so that the overlap is in view while the message explains it.
     if (!outcome.writes.empty()) {
@@ -94,6 +121,22 @@ void CCoilCheckDlg::OnCheck() {
     if (outcome.HasMessage()) {
         MessageBox(outcome.message.text.c_str(), outcome.message.caption.c_str(), MB_ICONERROR);
     }
+}
+
+// The figures and the drawing belong to the fields they were checked from: a change of any
+// field a check reads, whichever it is, takes them away until the next check.
+void CCoilCheckDlg::OnFieldChange(UINT id) {
+    if (!IsTypedField(id)) return;
+    const std::span<const lumbrel::PanelField> fields =
+        lumbrel::Describe(lumbrel::PanelId::kCoilCheck).fields;
+    for (std::size_t place = 0; place < fields.size() && place < kCheckControls.size(); ++place) {
+        if (fields[place].typed) continue;
+        CWnd* result = GetDlgItem(kCheckControls[place]);
+        if (result != nullptr) result->SetWindowText("");
+    }
+    m_drawing = {};
+    m_staticDrawingText.SetWindowText("");
+    Invalidate();
 }
 
 void CCoilCheckDlg::OnPaint() {

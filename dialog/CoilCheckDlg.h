@@ -38,6 +38,7 @@ protected:
 
 private:
     void OnCheck();
+    void OnFieldChange(UINT id);
     void OnPaint();
     void DrawCoil(CDC& dc, const CRect& frame) const;
 

@@ -5,6 +5,7 @@
 // The template keeps the page's layout and markup; what belongs to a panel is asked for by a
 // token and written here, so that it cannot be copied wrong or drift:
 //   {{form FORM}}        data-panel and data-reads: the panel's number and its reading order
+//   {{heading FORM}}     the panel's title, as the description (and the window) name it
 //   {{input ID ATTRS}}   the field's input: readonly unless it is typed, its tooltip as title,
 //                        and data-from naming the element it opens with the text of
 //   {{select ID ATTRS}}  the same for a list: the opening tag of its select
@@ -52,6 +53,7 @@ public:
         const std::string_view verb = token.substr(0, space);
         std::string_view rest = space == std::string_view::npos ? "" : token.substr(space + 1);
         if (verb == "form") return Form(rest);
+        if (verb == "heading") return Heading(rest);
         const std::size_t idEnd = rest.find(' ');
         const std::string_view id = rest.substr(0, idEnd);
         const std::string_view attributes =
@@ -100,6 +102,14 @@ private:
             }
             return "data-panel=\"" + std::to_string(static_cast<int>(page.panel)) +
                    "\" data-reads=\"" + reads + "\"";
+        }
+        return Fail("no panel is shown in the form ", form);
+    }
+
+    std::string Heading(std::string_view form) {
+        for (const PagePanel& page : kPagePanels) {
+            if (page.form == form)
+                return lumbrel::EscapedMarkup(lumbrel::Describe(page.panel).title);
         }
         return Fail("no panel is shown in the form ", form);
     }

@@ -188,9 +188,20 @@ function shownText(element) {
   return element instanceof HTMLInputElement ? element.value : element.textContent;
 }
 
+// The figures and picture of a form marked data-figures-of-fields (the coil check's) belong to
+// the fields it was pressed with: when any field it reads changes, typed, picked or filled,
+// they would describe another coil, so they go until it is pressed again. (The other panels
+// keep their answers beside new texts, as the window's do.)
+function clearFigures(form) {
+  for (const result of form.querySelectorAll("output, [data-drawing]")) result.replaceChildren();
+}
+
+function readsField(form, element) {
+  return form.dataset.reads.split(" ").includes(element?.id);
+}
+
 // The fields that open with another's text (the coil check's, from the coil and the wire list)
-// take it again whenever that part of the page has a new answer or choice. The figures of a
-// form whose fields changed so would describe another coil: they go until it is checked again.
+// take it again whenever that part of the page has a new answer or choice.
 async function fillFrom(part) {
   const changed = new Set();
   for (const element of document.querySelectorAll("[data-from]")) {
@@ -201,9 +212,7 @@ async function fillFrom(part) {
     setField(element.id, text);
     changed.add(element.form);
   }
-  for (const form of changed) {
-    for (const result of form.querySelectorAll("output, [data-drawing]")) result.replaceChildren();
-  }
+  for (const form of changed) clearFigures(form);
 }
 
 function wirePanels() {
@@ -213,6 +222,20 @@ function wirePanels() {
       event.preventDefault();
       calculate(form);
     });
+    if (form.dataset.figuresOfFields !== undefined) {
+      form.addEventListener("input", (event) => {
+        if (readsField(form, event.target)) clearFigures(form);
+      });
+    }
+    // A list submits nothing by itself: Enter in it calculates its panel too, as in any other
+    // field (Enter in an open list only picks the entry, and never reaches the page).
+    for (const list of form.querySelectorAll("select")) {
+      list.addEventListener("keydown", (event) => {
+        if (event.key !== "Enter" || event.altKey || event.ctrlKey || event.metaKey) return;
+        event.preventDefault();
+        form.requestSubmit();
+      });
+    }
   }
   for (const button of document.querySelectorAll("button[data-clears]")) {
     button.addEventListener("click", () => setField(button.dataset.clears, ""));

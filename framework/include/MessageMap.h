@@ -21,9 +21,10 @@ class CCmdTarget;
 
 struct MessageMapEntry {
     UINT message;       // WM_COMMAND, WM_SYSCOMMAND, WM_PAINT, WM_QUERYDRAGICON
-    UINT notification;  // BN_CLICKED, CBN_SELCHANGE; 0 for the others
+    UINT notification;  // BN_CLICKED, CBN_SELCHANGE, EN_CHANGE; 0 for the others
     int id;             // the command or control number; 0 for window messages
     LRESULT (*invoke)(CCmdTarget& target, WPARAM wParam, LPARAM lParam);
+    int lastId;  // for a range of controls, id to lastId; 0 for one control or none
 };
 
 struct MessageMap {
@@ -65,6 +66,11 @@ LRESULT InvokeVoid(CCmdTarget& target, WPARAM, LPARAM) {
     return 0;
 }
 template <auto Handler>
+LRESULT InvokeControlId(CCmdTarget& target, WPARAM wParam, LPARAM) {
+    (static_cast<HandlerClass<Handler>&>(target).*Handler)(LOWORD(wParam));
+    return 0;
+}
+template <auto Handler>
 LRESULT InvokeSysCommand(CCmdTarget& target, WPARAM wParam, LPARAM lParam) {
     (static_cast<HandlerClass<Handler>&>(target).*Handler)(static_cast<UINT>(wParam), lParam);
     return 0;
@@ -78,27 +84,32 @@ LRESULT InvokeQueryDragIcon(CCmdTarget& target, WPARAM, LPARAM) {
 // A control's notification or a command, by number: void Handler().
 template <auto Handler>
 constexpr MessageMapEntry OnBnClicked(int id) {
-    return {WM_COMMAND, BN_CLICKED, id, &afx_detail::InvokeVoid<Handler>};
+    return {WM_COMMAND, BN_CLICKED, id, &afx_detail::InvokeVoid<Handler>, 0};
 }
 template <auto Handler>
 constexpr MessageMapEntry OnCbnSelChange(int id) {
-    return {WM_COMMAND, CBN_SELCHANGE, id, &afx_detail::InvokeVoid<Handler>};
+    return {WM_COMMAND, CBN_SELCHANGE, id, &afx_detail::InvokeVoid<Handler>, 0};
 }
 template <auto Handler>
 constexpr MessageMapEntry OnCommand(int id) {
-    return {WM_COMMAND, 0, id, &afx_detail::InvokeVoid<Handler>};
+    return {WM_COMMAND, 0, id, &afx_detail::InvokeVoid<Handler>, 0};
+}
+// One notification of any control numbered first to last: void Handler(UINT id), told which.
+template <auto Handler>
+constexpr MessageMapEntry OnControlRange(UINT notification, int first, int last) {
+    return {WM_COMMAND, notification, first, &afx_detail::InvokeControlId<Handler>, last};
 }
 
 // Window messages: void OnSysCommand(UINT nID, LPARAM), void OnPaint(), HCURSOR OnQueryDragIcon().
 template <auto Handler>
 constexpr MessageMapEntry OnWmSysCommand() {
-    return {WM_SYSCOMMAND, 0, 0, &afx_detail::InvokeSysCommand<Handler>};
+    return {WM_SYSCOMMAND, 0, 0, &afx_detail::InvokeSysCommand<Handler>, 0};
 }
 template <auto Handler>
 constexpr MessageMapEntry OnWmPaint() {
-    return {WM_PAINT, 0, 0, &afx_detail::InvokeVoid<Handler>};
+    return {WM_PAINT, 0, 0, &afx_detail::InvokeVoid<Handler>, 0};
 }
 template <auto Handler>
 constexpr MessageMapEntry OnWmQueryDragIcon() {
-    return {WM_QUERYDRAGICON, 0, 0, &afx_detail::InvokeQueryDragIcon<Handler>};
+    return {WM_QUERYDRAGICON, 0, 0, &afx_detail::InvokeQueryDragIcon<Handler>, 0};
 }

@@ -37,6 +37,8 @@ inline constexpr UINT WM_SYSCOMMAND = 0x0112;
 // Notifications carried by WM_COMMAND
 inline constexpr UINT BN_CLICKED = 0;
 inline constexpr UINT CBN_SELCHANGE = 1;
+inline constexpr UINT CBN_EDITCHANGE = 5;  // the user changed the text of the edit part
+inline constexpr UINT EN_CHANGE = 0x0300;  // an edit's text changed, typed or set
 
 // System commands (the platform's own start at 0xF000)
 inline constexpr UINT SC_SIZE = 0xF000;

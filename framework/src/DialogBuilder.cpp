@@ -47,6 +47,10 @@ QWidget* MakeEdit(DialogWindow& window, const DialogItemTemplate& item) {
     edit->setReadOnly(item.style & kEsReadOnly);
     edit->setFrame(item.style & kWsBorder);
     edit->setCursorPosition(0);
+    // Typed or set, a change of the text is told, as the platform's edit field tells it.
+    const UINT id = static_cast<UINT>(item.id) & 0xFFFFu;
+    QObject::connect(edit, &QLineEdit::textChanged, &window,
+                     [&window, id] { window.RouteCommand(id, EN_CHANGE); });
     return edit;
 }
 
@@ -99,6 +103,10 @@ QWidget* MakeComboBox(DialogWindow& window, const DialogItemTemplate& item) {
     const UINT id = static_cast<UINT>(item.id) & 0xFFFFu;
     QObject::connect(combo, &QComboBox::activated, &window,
                      [&window, id](int) { window.RouteCommand(id, CBN_SELCHANGE); });
+    // Only what the user types in the edit part is an edit change; a text the program sets
+    // (a selection, SetWindowText) is not.
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, &window,
+                     [&window, id] { window.RouteCommand(id, CBN_EDITCHANGE); });
     return combo;
 }
 

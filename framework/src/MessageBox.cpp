@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "CWinApp.h"
 #include "CWnd.h"
@@ -31,6 +32,13 @@ int CWnd::MessageBox(const char* text, const char* caption, UINT type) {
     QMessageBox box(IconFor(type), TitleFor(caption), QString::fromLatin1(text ? text : ""),
                     QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
+    // The control that had the focus gets it back once the box is gone, as on the platform,
+    // so that a user who pressed Enter in a field is back in that field to mend it.
+    const QPointer<QWidget> focused = QApplication::focusWidget();
     box.exec();
+    if (focused && focused->isVisible() && focused->isEnabled()) {
+        focused->activateWindow();
+        focused->setFocus(Qt::ActiveWindowFocusReason);
+    }
     return IDOK;
 }

@@ -5,9 +5,13 @@ namespace {
 bool Matches(const MessageMapEntry& entry, UINT message, WPARAM wParam) {
     if (entry.message != message) return false;
     if (message != WM_COMMAND) return true;
+    if (entry.notification != HIWORD(wParam)) return false;
+    if (entry.lastId != 0) {
+        const auto id = static_cast<int>(LOWORD(wParam));
+        return id >= entry.id && id <= entry.lastId;
+    }
     // Control numbers are 16-bit on the wire, so IDC_STATIC (-1) arrives as 0xFFFF.
-    return entry.notification == HIWORD(wParam) &&
-           (static_cast<unsigned>(entry.id) & 0xFFFFu) == LOWORD(wParam);
+    return (static_cast<unsigned>(entry.id) & 0xFFFFu) == LOWORD(wParam);
 }
 
 }  // namespace

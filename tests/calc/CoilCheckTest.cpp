@@ -308,16 +308,41 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadInput{"", "1", "0.1", 4, P::kTurns}, BadInput{"0", "1", "0.1", 4, P::kTurns},
         BadInput{"-3", "1", "0.1", 4, P::kTurns}, BadInput{"2.5", "1", "0.1", 4, P::kTurns},
-        BadInput{"0.999999", "1", "0.1", 4, P::kTurns}, BadInput{"1e999", "1", "0.1", 4, P::kTurns},
-        BadInput{"x", "1", "0.1", 4, P::kTurns}, BadInput{"44", "0", "0.1", 4, P::kDiameter},
-        BadInput{"44", "-1", "0.1", 4, P::kDiameter}, BadInput{"44", "", "0.1", 4, P::kDiameter},
-        BadInput{"44", "1e999", "0.1", 4, P::kDiameter}, BadInput{"44", "1", "0", 4, P::kPitch},
+        BadInput{"0.999999", "1", "0.1", 4, P::kTurns}, BadInput{"x", "1", "0.1", 4, P::kTurns},
+        BadInput{"44", "0", "0.1", 4, P::kDiameter}, BadInput{"44", "-1", "0.1", 4, P::kDiameter},
+        BadInput{"44", "", "0.1", 4, P::kDiameter}, BadInput{"44", "1", "0", 4, P::kPitch},
         BadInput{"44", "1", "-0.1", 4, P::kPitch}, BadInput{"44", "1", " ", 4, P::kPitch},
         BadInput{"44", "1", "0.1", -1, P::kWire}, BadInput{"44", "1", "0.1", 11, P::kWire},
         BadInput{"44", "0.0281", "0.1", 4, P::kDiameterBelowWire},
         BadInput{"44", "0.02", "0.1", 4, P::kDiameterBelowWire},
         BadInput{"1", "1e200", "0.1", 4, P::kOutOfRange},
         BadInput{"1", "1", "1e300", 4, P::kOutOfRange}));
+
+// A size typed past what a double holds is beyond the check, not a count or a size that is
+// not positive; a zero written as one is still not positive, and a negative size is refused
+// for its sign at any size.
+INSTANTIATE_TEST_SUITE_P(
+    PastADouble, CoilCheckRefusal,
+    ::testing::Values(BadInput{"1e400", "1", "0.1", 4, P::kOutOfRange},
+                      BadInput{"1e999", "1", "0.1", 4, P::kOutOfRange},
+                      BadInput{"1e-400", "1", "0.1", 4, P::kOutOfRange},
+                      BadInput{"44", "1e400", "0.1", 4, P::kOutOfRange},
+                      BadInput{"44", "1e-400", "0.1", 4, P::kOutOfRange},
+                      BadInput{"44", "1", "1e400", 4, P::kOutOfRange},
+                      BadInput{"44", "1", "1e-400", 4, P::kOutOfRange},
+                      BadInput{"44", "1", "0.00001e-320 in", 4, P::kOutOfRange},
+                      // Past a double in one field is told before a bad wire.
+                      BadInput{"44", "1", "1e-400", -1, P::kOutOfRange},
+                      BadInput{"0e5", "1", "0.1", 4, P::kTurns},
+                      BadInput{"44", "0.0", "0.1", 4, P::kDiameter},
+                      BadInput{"44", "1", "0e999", 4, P::kPitch},
+                      BadInput{"44", "1", "-0.0e-999", 4, P::kPitch},
+                      BadInput{"-1e400", "1", "0.1", 4, P::kTurns},
+                      BadInput{"44", "-1e400", "0.1", 4, P::kDiameter},
+                      BadInput{"44", "1", "-1e-400", 4, P::kPitch},
+                      // Each field is told in its order: the turns before the diameter.
+                      BadInput{"2.5", "1e400", "0.1", 4, P::kTurns},
+                      BadInput{"1e400", "-1", "0.1", 4, P::kOutOfRange}));
 
 TEST(CoilCheck, AWireThatDoesNotFitSaysByHowMuchAndShowsOnlyWhatNeedsNoWire) {
     const CoilCheckOutcome outcome = CheckCoil("44", "1", "0.02", kDefaultWireIndex);

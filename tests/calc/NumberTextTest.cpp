@@ -112,6 +112,42 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"2.2250738585072014e-308", 0x1p-1022},
                     ReadCase{"1e-320", 0x0.00000000007e8p-1022}));
 
+// Whether the reading passed the double's range, beside what it read, which stays the same.
+struct RangeCase {
+    const char* text;
+    double read;
+    bool past;
+};
+
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
+
+class ReadsPastDoubleExamples : public testing::TestWithParam<RangeCase> {};
+
+TEST_P(ReadsPastDoubleExamples, TellsAnOverflowOrUnderflowFromAZero) {
+    EXPECT_EQ(Bits(ReadNumber(GetParam().text)), Bits(GetParam().read));
+    EXPECT_EQ(ReadsPastDouble(GetParam().text), GetParam().past);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, ReadsPastDoubleExamples,
+    testing::Values(RangeCase{"1e400", kInf, true}, RangeCase{"-1e400", -kInf, true},
+                    RangeCase{"1e-400", 0.0, true}, RangeCase{"-1e-400", -0.0, true},
+                    RangeCase{" 1e99999999999999999999 uH", kInf, true},
+                    RangeCase{"1.797693134862315808e308", kInf, true},
+                    RangeCase{"1.7976931348623157e308", 0x1.fffffffffffffp+1023, false},
+                    RangeCase{"2.4703282292062327e-324", 0.0, true},
+                    RangeCase{"2.4703282292062328e-324", 0x1p-1074, false},
+                    RangeCase{"1e-320", 0x0.00000000007e8p-1022, false},
+                    RangeCase{"0.000000000001e-315", 0.0, true},
+                    // Zeros written as zeros, and texts that hold no number.
+                    RangeCase{"0", 0.0, false}, RangeCase{"0.0", 0.0, false},
+                    RangeCase{"0e5", 0.0, false}, RangeCase{"0e99999999999999999999", 0.0, false},
+                    RangeCase{"-0.000e-999", -0.0, false}, RangeCase{"", 0.0, false},
+                    RangeCase{"abc", 0.0, false}, RangeCase{"inf", 0.0, false},
+                    RangeCase{"1e308", 1e308, false}, RangeCase{"44", 44.0, false}));
+
 TEST(ReadNumber, StopsAtTheEndOfTheViewAndAtNul) {
     const char text[] = "12345";
     EXPECT_EQ(ReadNumber(std::string_view(text, 2)), 12.0);

@@ -38,6 +38,22 @@ TEST(WireGauge, OpensOnTwentyTwo) {
     EXPECT_EQ(WireGaugeText(kDefaultWireIndex), "#22 AWG");
 }
 
+// A size is read as the list reads it: spaces around it are left out, anything else counts.
+TEST(WireGauge, FindsAnEntryByItsTextWithTheSpacesAroundItLeftOut) {
+    const struct {
+        const char* text;
+        int index;
+    } cases[] = {
+        {"#22 AWG", 4},   {"  #22 AWG", 4},  {"#30 AWG   ", 8}, {" #14 AWG ", 0}, {"#34 AWG", 10},
+        {"#22  AWG", -1}, {"\t#22 AWG", -1}, {"#22 AWG\r", -1}, {"22", -1},       {"", -1},
+        {"   ", -1},      {"#22 awg", -1},   {"#23 AWG", -1},   {"#22 AWG.", -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WireIndexOfText(c.text), c.index) << '"' << c.text << '"';
+    EXPECT_EQ(WireSizeText("  #22 AWG "), "#22 AWG");
+    EXPECT_EQ(WireSizeText(" \t22 "), "\t22");
+    EXPECT_EQ(WireSizeText("    "), "");
+}
+
 TEST(WireGauge, NoDiameterOutsideTheTable) {
     EXPECT_EQ(WireDiameterText(-1), "");
     EXPECT_EQ(WireDiameterText(11), "");

@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "{\"N\":\"44\",\"D\":\"1\",\"S\":\"0.1\",\"Size\":\"\",\"Target\":\"\",\"L\":\"\","
                 "\"Lsheet\":\"\",\"Lwheeler\":\"\",\"Dev\":\"\",\"Fit\":\"\",\"Wire\":\"\","
                 "\"R\":\"\",\"C\":\"\",\"SRF\":\"\",\"Turns\":\"\","
-                "\"error\":\"Pick a wire size from the list.\"}\n",
+                "\"error\":\"Give Size= one of 14, 16, 18, 20, "
+                "22, 24, 26, 28, 30, 32 or 34 (wire gauges in AWG).\"}\n",
                 kOneMessage,
                 4},
         // A target per row: its turns, a target that is not a positive number (the check's
@@ -152,6 +153,35 @@ INSTANTIATE_TEST_SUITE_P(
                 "\xEF\xBB\xBF"
                 "L,C\n10,100\n",
                 kResHeader + "10,100,5.032921e+006,\n", "", 0},
+        // A last line whose LF was lost ends at its CR, as a CRLF ends it: its size is "22",
+        // and the rows go out with the header's CRLF.
+        CliCase{{"check", "--batch"},
+                "N,D,S,Size\r\n44,1,0.1,22\r",
+                "N,D,S,Size,L,Lsheet,Lwheeler,Dev,Fit,Wire,R,C,SRF,error\r\n"
+                "44,1,0.1,#22 AWG,10.39 uH,10.04 uH,9.979 uH,3.9 % low,\"fits, gap 0.0719 in\","
+                "138.2 in (11.52 ft),0.186 ohm,1.6 pF (estimate),39 MHz (estimate),\r\n",
+                "",
+                0},
+        CliCase{{"wire", "--batch"}, "Size\r", "Size,Dia,error\r\n", "", 0},
+        // A CR inside a line is part of its cell, and a message that quotes the cell shows it.
+        CliCase{{"wire", "--batch"},
+                "Size\n2\r2\n\t22\n",
+                "Size,Dia,error\n\"2\r2\",,\"no wire size \"\"2\\r2\"\" in the list (#14 to #34 "
+                "AWG)\"\n"
+                "\t22,,\"no wire size \"\"\\t22\"\" in the list (#14 to #34 AWG)\"\n",
+                "lumbrel-calc: 2 rows not usable, see the error column\n",
+                65},
+        // A file written with ", " between its cells: the header's names and the numbers skip
+        // the spaces, and so does a size, as the list reads one.
+        CliCase{{"check", "--batch"},
+                "N, D, S, Size\n44, 1, 0.1, 22\n44, 1, 0.1,  #22 AWG \n",
+                "N,D,S,Size,L,Lsheet,Lwheeler,Dev,Fit,Wire,R,C,SRF,error\n"
+                "44, 1, 0.1,#22 AWG,10.39 uH,10.04 uH,9.979 uH,3.9 % low,\"fits, gap 0.0719 in\","
+                "138.2 in (11.52 ft),0.186 ohm,1.6 pF (estimate),39 MHz (estimate),\n"
+                "44, 1, 0.1,#22 AWG,10.39 uH,10.04 uH,9.979 uH,3.9 % low,\"fits, gap 0.0719 in\","
+                "138.2 in (11.52 ft),0.186 ohm,1.6 pF (estimate),39 MHz (estimate),\n",
+                "",
+                0},
         // The window's buffer ends a text at a NUL.
         CliCase{kRes,
                 std::string("L,C\n1\0"

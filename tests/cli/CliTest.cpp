@@ -138,6 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{{"wire", "34"}, "", "Dia=0.0078\n", "", 0},
         CliCase{{"wire", "#32 AWG"}, "", "Dia=0.0098\n", "", 0},
         CliCase{{"wire", "size=32"}, "", "Dia=0.0098\n", "", 0},
+        CliCase{{"wire", " 32 "}, "", "Dia=0.0098\n", "", 0},
         CliCase{{"--json", "wire", "22"}, "", "{\"Size\":\"#22 AWG\",\"Dia\":\"0.0281\"}\n", "", 0},
         CliCase{
             {"wire", "23"}, "", "", Usage("no wire size \"23\" in the list (#14 to #34 AWG)"), 64},
@@ -165,6 +166,21 @@ INSTANTIATE_TEST_SUITE_P(
             "{\"Size\":\"#34 AWG\",\"Dia\":\"0.0078\"}\n",
             "",
             0}));
+
+const std::string kNoWire =
+    "lumbrel-calc: Give Size= one of 14, 16, 18, 20, 22, 24, 26, 28, 30, 32 or 34 (wire gauges "
+    "in AWG).\n";
+const std::string kBeyond =
+    "lumbrel-calc: These sizes are beyond what the coil check can compute: a result would be too "
+    "large or too small to write.\n";
+const std::string kTurns =
+    "lumbrel-calc: The number of turns must be a whole number of at least 1.\n";
+const std::string kDiameter =
+    "lumbrel-calc: The coil diameter must be a positive number of inches, measured to the centre "
+    "of the wire.\n";
+const std::string kPitch =
+    "lumbrel-calc: The wire spacing must be a positive number of inches: the pitch from the "
+    "centre of one turn to the centre of the next.\n";
 
 // The coil check: 44 turns of #22 on 1 in at a 0.1 in pitch is the published worked example
 // (round wire 10.39 uH, sheet 10.04 uH, Wheeler 9.979 uH, 3.9 % low). Each of its messages has
@@ -268,16 +284,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "lumbrel-calc: The wire spacing must be a positive number of inches: the pitch "
                 "from the centre of one turn to the centre of the next.\n",
                 7},
-        CliCase{{"check", "N=44", "D=1", "S=0.1"},
-                "",
-                "",
-                "lumbrel-calc: Pick a wire size from the list.\n",
-                8},
-        CliCase{{"check", "N=44", "D=1", "S=0.1", "Size="},
-                "",
-                "",
-                "lumbrel-calc: Pick a wire size from the list.\n",
-                8},
+        // The window's "Pick a wire size from the list." has no list here: the field to give
+        // and the sizes it takes instead.
+        CliCase{{"check", "N=44", "D=1", "S=0.1"}, "", "", kNoWire, 8},
+        CliCase{{"check", "N=44", "D=1", "S=0.1", "Size="}, "", "", kNoWire, 8},
+        CliCase{{"check", "N=44", "D=1", "S=0.1", "Size=   "}, "", "", kNoWire, 8},
         CliCase{{"check", "N=44", "D=0.02", "S=0.1", "Size=22"},
                 "",
                 "",
@@ -304,6 +315,36 @@ INSTANTIATE_TEST_SUITE_P(
                 "lumbrel-calc: These sizes are beyond what the coil check can compute: a result "
                 "would be too large or too small to write.\n",
                 11},
+        // A size a double cannot hold, too large or too small, is beyond the check, in any of
+        // the three fields; a zero written as one is not positive, and a negative size is
+        // refused for its sign whatever its size.
+        CliCase{{"check", "N=1e400", "D=1", "S=0.1", "Size=22"}, "", "", kBeyond, 11},
+        CliCase{{"check", "N=44", "D=1e400", "S=0.1", "Size=22"}, "", "", kBeyond, 11},
+        CliCase{{"check", "N=44", "D=1", "S=1e400", "Size=22"}, "", "", kBeyond, 11},
+        CliCase{{"check", "N=1e-400", "D=1", "S=0.1", "Size=22"}, "", "", kBeyond, 11},
+        CliCase{{"check", "N=44", "D=1e-400", "S=0.1", "Size=22"}, "", "", kBeyond, 11},
+        CliCase{{"check", "N=44", "D=1", "S=1e-400", "Size=22"}, "", "", kBeyond, 11},
+        CliCase{{"check", "N=44", "D=1", "S=0.0000001e-320", "Size=22"}, "", "", kBeyond, 11},
+        CliCase{{"check", "N=44", "D=1", "S=1e300", "Size=22"}, "", "", kBeyond, 11},
+        CliCase{{"check", "N=0e5", "D=1", "S=0.1", "Size=22"}, "", "", kTurns, 5},
+        CliCase{{"check", "N=44", "D=0.0", "S=0.1", "Size=22"}, "", "", kDiameter, 6},
+        CliCase{{"check", "N=44", "D=1", "S=0e999", "Size=22"}, "", "", kPitch, 7},
+        CliCase{{"check", "N=-1e400", "D=1", "S=0.1", "Size=22"}, "", "", kTurns, 5},
+        CliCase{{"check", "N=44", "D=-1e-400", "S=0.1", "Size=22"}, "", "", kDiameter, 6},
+        // A size is read as the list reads it, the spaces around it left out.
+        CliCase{{"check", "N=44", "D=1", "S=0.1", "Size= 22 "}, "", kWorkedExample, "", 0},
+        CliCase{{"check", "N=44", "D=1", "S=0.1", "Size=  #22 AWG"}, "", kWorkedExample, "", 0},
+        // A quoted size shows what it holds, control characters included.
+        CliCase{{"check", "N=44", "D=1", "S=0.1", "Size=22\r"},
+                "",
+                "",
+                Usage("no wire size \"22\\r\" in the list (#14 to #34 AWG)"),
+                64},
+        CliCase{{"check", "N=44", "D=1", "S=0.1", "Size=\t22\x01\\"},
+                "",
+                "",
+                Usage("no wire size \"\\t22\\x01\\\\\" in the list (#14 to #34 AWG)"),
+                64},
         // The command line's own mistakes stay usage errors.
         CliCase{{"check", "N=44", "D=1", "S=0.1", "Size=23"},
                 "",

@@ -1,6 +1,7 @@
 // The Coil Check dialog as a user reaches it: from the main window's system menu, filled from
 // the Coil Calculator, typed into, checked with Enter, read back, and left by keyboard.
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -89,6 +90,45 @@ void ChooseWire(const CWnd& check, int index) {
     list->setCurrentIndex(index);
 }
 
+// Picks an entry as a user does with the keyboard: an arrow key moves the box onto it from its
+// neighbour (a choice the dialog hears).
+void PickWire(const CWnd& check, int index) {
+    auto* list = qobject_cast<QComboBox*>(ControlWidget(check, IDC_CHECK_WIRE));
+    list->setFocus();
+    list->setCurrentIndex(index == 0 ? 1 : index - 1);
+    QTest::keyClick(list, index == 0 ? Qt::Key_Up : Qt::Key_Down);
+}
+
+// Types into the edit part of the wire box, over what it shows.
+void TypeWire(const CWnd& check, const QString& text) {
+    auto* list = qobject_cast<QComboBox*>(ControlWidget(check, IDC_CHECK_WIRE));
+    list->setFocus();
+    list->lineEdit()->selectAll();
+    QTest::keyClick(list, Qt::Key_Backspace);
+    QTest::keyClicks(list, text);
+}
+
+// A button pressed through its accessible Press action, as assistive technology presses it:
+// no click, and no move of the focus.
+void PressAccessibly(QWidget* button) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    QAccessibleActionInterface* actions = accessible ? accessible->actionInterface() : nullptr;
+    QVERIFY(actions != nullptr);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// The control that has the focus, as its number (the wire box's edit part counts as the box);
+// 0 for none of the dialog's.
+int FocusedControl(const CWnd& check) {
+    QWidget* focus = QApplication::focusWidget();
+    for (int id :
+         {IDC_CHECK_TURNS, IDC_CHECK_DIAMETER, IDC_CHECK_PITCH, IDC_CHECK_WIRE, IDC_CHECK_CALC}) {
+        QWidget* control = ControlWidget(check, id);
+        if (focus != nullptr && (focus == control || control->isAncestorOf(focus))) return id;
+    }
+    return 0;
+}
+
 // Opens the dialog as a user does, through the main window's system menu, runs `drive` on it
 // and closes it whatever `drive` found.
 bool RunCoilCheck(OpenMainWindow& window, const std::function<void(QWidget*, const CWnd&)>& drive) {
@@ -174,9 +214,9 @@ private slots:
             Type(check, IDC_CHECK_DIAMETER, "1");
             Type(check, IDC_CHECK_PITCH, "0.1");
             ClickButton(check, IDC_CHECK_CALC);
+            Type(check, IDC_CHECK_TURNS, "4.5");
             before = ShownResults(check);
             drawingBefore = ShownText(check, IDC_CHECK_DRAWING_TEXT);
-            Type(check, IDC_CHECK_TURNS, "4.5");
             ModalWatch message([&](QWidget* modal) { seen = ReadAndDismissMessageBox(modal); });
             ClickButton(check, IDC_CHECK_CALC);  // returns once the box is dismissed
             boxSeen = message.Seen();
@@ -189,10 +229,154 @@ private slots:
         QCOMPARE(seen.text, Q(refused.message.text));
         QVERIFY(seen.criticalIcon);
         QCOMPARE(seen.buttons, QStringList{"OK"});
-        QVERIFY(!before.front().isEmpty());
+        // The typed change took the last coil's figures away; the refusal writes none.
+        QCOMPARE(before, QStringList(lumbrel::kCoilCheckFieldCount, QString()));
         QCOMPARE(after, before);
-        QVERIFY(!drawingBefore.isEmpty());
-        QCOMPARE(drawingAfter, drawingBefore);  // the drawing stays the last good coil's
+        QCOMPARE(drawingAfter, QString());
+        QCOMPARE(drawingAfter, drawingBefore);
+    }
+
+    // Whatever field changes, and however, the figures and the drawing go with the coil they
+    // described, until the next check gives the new coil's.
+    void aChangeOfAnyFieldClearsTheFiguresAndTheDrawing() {
+        const lumbrel::CoilCheckOutcome checked = lumbrel::CheckCoil("44", "1", "0.1", kWire22);
+        const struct {
+            const char* how;
+            std::function<void(const CWnd&)> change;
+        } changes[] = {
+            {"turns typed", [](const CWnd& c) { Type(c, IDC_CHECK_TURNS, "45"); }},
+            {"diameter typed", [](const CWnd& c) { Type(c, IDC_CHECK_DIAMETER, "0.02"); }},
+            {"spacing typed", [](const CWnd& c) { Type(c, IDC_CHECK_PITCH, "0.2"); }},
+            {"spacing cut short",
+             [](const CWnd& c) {
+                 auto* edit = qobject_cast<QLineEdit*>(ControlWidget(c, IDC_CHECK_PITCH));
+                 edit->setFocus();
+                 edit->end(false);
+                 QTest::keyClick(edit, Qt::Key_Backspace);
+             }},
+            {"wire picked", [](const CWnd& c) { PickWire(c, kWire14); }},
+            {"wire typed", [](const CWnd& c) { TypeWire(c, "#30"); }},
+        };
+        for (const auto& change : changes) {
+            OpenMainWindow window;
+            QStringList shownBefore;
+            QStringList shownAfter;
+            QString drawingAfter;
+            int inkedBefore = 0;
+            int inkedAfter = -1;
+            const bool driven = RunCoilCheck(window, [&](QWidget* box, const CWnd& check) {
+                Type(check, IDC_CHECK_TURNS, "44");
+                Type(check, IDC_CHECK_DIAMETER, "1");
+                Type(check, IDC_CHECK_PITCH, "0.1");
+                ChooseWire(check, kWire22);
+                ClickButton(check, IDC_CHECK_CALC);
+                shownBefore = ShownResults(check);
+                inkedBefore = InkedPixels(box, check);
+                change.change(check);
+                shownAfter = ShownResults(check);
+                drawingAfter = ShownText(check, IDC_CHECK_DRAWING_TEXT);
+                inkedAfter = InkedPixels(box, check);
+            });
+            QVERIFY2(driven, change.how);
+            QCOMPARE(shownBefore, ExpectedResults(checked));
+            QVERIFY2(inkedBefore > 500, change.how);
+            QVERIFY2(shownAfter == QStringList(lumbrel::kCoilCheckFieldCount, QString()),
+                     qPrintable(QString(change.how) + ": " + shownAfter.join(" | ")));
+            QVERIFY2(drawingAfter.isEmpty(), qPrintable(QString(change.how) + ": " + drawingAfter));
+            QVERIFY2(inkedAfter == 0,
+                     qPrintable(QString(change.how) + ": " + QString::number(inkedAfter)));
+        }
+    }
+
+    // What the wire box shows is what is checked: a typed entry is picked, spaces around it or
+    // not, and a text that is no entry is no wire.
+    void aTypedWireSizeIsTheWireChecked() {
+        const struct {
+            QString typed;
+            int wire;  // -1: no entry
+        } cases[] = {
+            {"#30 AWG", 8}, {"  #14 AWG ", kWire14}, {"#31 AWG", -1}, {"30", -1}, {"", -1}};
+        for (const auto& c : cases) {
+            OpenMainWindow window;
+            const lumbrel::CoilCheckOutcome expected = lumbrel::CheckCoil("44", "1", "0.1", c.wire);
+            QStringList shown;
+            QString box;
+            int selected = -2;
+            SeenMessageBox seen;
+            bool boxSeen = false;
+            const bool driven = RunCoilCheck(window, [&](QWidget*, const CWnd& check) {
+                Type(check, IDC_CHECK_TURNS, "44");
+                Type(check, IDC_CHECK_DIAMETER, "1");
+                Type(check, IDC_CHECK_PITCH, "0.1");
+                ChooseWire(check, kWire22);
+                TypeWire(check, c.typed);
+                ModalWatch message([&](QWidget* modal) { seen = ReadAndDismissMessageBox(modal); });
+                // Pressed as a screen reader presses it, the focus left in the box.
+                PressAccessibly(ControlWidget(check, IDC_CHECK_CALC));
+                // The press comes as the button's animated click, a moment later.
+                const int fit =
+                    IDC_CHECK_RESULT_FIRST + static_cast<int>(lumbrel::CoilCheckField::kFit);
+                (void)QTest::qWaitFor(
+                    [&] { return message.Seen() || !ShownText(check, fit).isEmpty(); }, 5000);
+                boxSeen = message.Seen();
+                shown = ShownResults(check);
+                box = ShownText(check, IDC_CHECK_WIRE);
+                selected =
+                    qobject_cast<QComboBox*>(ControlWidget(check, IDC_CHECK_WIRE))->currentIndex();
+            });
+            QVERIFY2(driven, qPrintable(c.typed));
+            QVERIFY2(shown == ExpectedResults(expected),
+                     qPrintable(c.typed + ": " + shown.join(" | ")));
+            if (c.wire >= 0) {
+                QVERIFY2(!boxSeen, qPrintable(c.typed + ": " + seen.text));
+                QCOMPARE(box, Q(lumbrel::WireGaugeText(c.wire)));
+                QCOMPARE(selected, c.wire);
+            } else {
+                QVERIFY2(boxSeen, qPrintable(c.typed));
+                QCOMPARE(seen.text, QString("Pick a wire size from the list."));
+                QCOMPARE(box, c.typed);  // left as typed, to be mended
+            }
+        }
+    }
+
+    // A message box of the check hands the focus back to the control the user left for it, so
+    // that a wrong field can be mended at once.
+    void theFocusReturnsToTheControlItLeftForAMessage() {
+        const struct {
+            int from;
+            bool enter;  // Enter in the control; else a click on it (Check)
+        } cases[] = {{IDC_CHECK_TURNS, true},
+                     {IDC_CHECK_PITCH, true},
+                     {IDC_CHECK_WIRE, true},
+                     {IDC_CHECK_CALC, false}};
+        for (const auto& c : cases) {
+            OpenMainWindow window;
+            int focusedBefore = 0;
+            int focusedAfter = 0;
+            bool boxSeen = false;
+            const bool driven = RunCoilCheck(window, [&](QWidget*, const CWnd& check) {
+                Type(check, IDC_CHECK_TURNS, "4.5");
+                Type(check, IDC_CHECK_DIAMETER, "1");
+                Type(check, IDC_CHECK_PITCH, "0.1");
+                ChooseWire(check, kWire22);
+                ControlWidget(check, c.from)->setFocus();
+                (void)QTest::qWaitFor([&] { return FocusedControl(check) == c.from; }, 2000);
+                focusedBefore = FocusedControl(check);
+                ModalWatch message([&](QWidget* modal) { ReadAndDismissMessageBox(modal); });
+                if (c.enter) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                } else {
+                    ClickButton(check, IDC_CHECK_CALC);
+                }
+                boxSeen = message.Seen();
+                (void)QTest::qWaitFor([&] { return FocusedControl(check) == c.from; }, 2000);
+                focusedAfter = FocusedControl(check);
+            });
+            QVERIFY(driven);
+            QVERIFY(boxSeen);
+            QCOMPARE(focusedBefore, c.from);
+            QCOMPARE(focusedAfter, c.from);
+        }
     }
 
     void overlappingTurnsAreToldAndDrawnInRed() {

@@ -7,7 +7,8 @@ checks that the result boxes are heard with the texts they show and that each ch
 announced. The system menu's Coil Check item, chosen by its access key, must open a dialog
 filled from that answer (the inductance asked for as its target), whose Check (pressed through
 the Action interface) gives the worked example's figures and the turns for the target in fields
-heard by their labels; Close ends it. Then F1 must open a window (not a filler) called "Lumbrel Help". Exit is pressed
+heard by their labels; a wire size typed into its box clears them and is the wire the next Check
+checks; Close ends it. Then F1 must open a window (not a filler) called "Lumbrel Help". Exit is pressed
 through the Action interface and the program must end with status 0.
 
 usage: atspi_coil.py PATH_TO_LUMBREL   (inside a session bus, with DISPLAY set)
@@ -179,8 +180,36 @@ def check_coil(app):
             fail(f"a {node.getRoleName()} of the Coil Check without a name, "
                  f"described {node.description!r}")
 
+    type_wire(dialog)
+
     press(find_control(dialog, pyatspi.ROLE_PUSH_BUTTON, "Close"))
     wait_for("the Coil Check to close", lambda: find_window(app, CHECK) is None, 10)
+
+
+def type_wire(dialog):
+    """A wire size typed into the box as a user types it: the last figures go at once, and
+    Check checks the wire the box shows."""
+    box = find_control(dialog, FIELD_ROLES, "Wire Size", "Magnet wire gauge")
+    box.queryComponent().grabFocus()
+    wait_for("the focus in the Wire Size box",
+             lambda: box.getState().contains(pyatspi.STATE_FOCUSED), 10)
+    subprocess.run(["xdotool", "key", "--delay", "50", "ctrl+a", "BackSpace"], check=True,
+                   timeout=10)
+    subprocess.run(["xdotool", "type", "--delay", "30", "#30 AWG"], check=True, timeout=20)
+    wait_for("the Wire Size box to read '#30 AWG'",
+             lambda: box.queryText().getText(0, -1) == "#30 AWG", 10,
+             lambda: box.queryText().getText(0, -1))
+    round_wire = find_control(dialog, FIELD_ROLES, "Round wire (low frequency)", CHECK)
+    wait_for("the figures of #22 to go",
+             lambda: round_wire.queryText().getText(0, -1) == "", 10,
+             lambda: round_wire.queryText().getText(0, -1))
+    press(find_control(dialog, pyatspi.ROLE_PUSH_BUTTON, "Check"))
+    # #30 is 0.0119 in thick: at a 0.1 in pitch the gap is 0.0881 in.
+    fit = find_control(dialog, FIELD_ROLES, "Wire fit", CHECK)
+    wait_for("'Wire fit' to read 'fits, gap 0.0881 in'",
+             lambda: fit.queryText().getText(0, -1) == "fits, gap 0.0881 in", 10,
+             lambda: fit.queryText().getText(0, -1))
+    print("e2e-atspi: Coil Check typed '#30 AWG': Wire fit 'fits, gap 0.0881 in'")
 
 
 def main():

@@ -20,7 +20,7 @@ const FIGURES = [
   ["Turns", "Turns for the target"],
 ];
 
-const check = (page) => panel(page, "Coil check");
+const check = (page) => panel(page, "Coil Check");
 const figure = (page, name) => check(page).getByRole("status", { name, exact: true });
 
 async function typeCheck(page, { n, d, s, size, target = "" }) {
@@ -147,9 +147,69 @@ test("a wire too thick for the pitch: the message, and behind it what needs no w
   await expect(check(page).getByRole("button", { name: "Check" })).toBeFocused();
 });
 
+// The figures and the drawing belong to the fields beside them: a change of any field the check
+// reads, typed or picked, takes them away until the next check, which a refusal is not.
+const changes = [
+  ["Turns typed", (group) => typeInto(group.getByRole("textbox", { name: "Turns" }), "45")],
+  ["Coil Diameter typed", (group) => typeInto(group.getByRole("textbox", { name: "Coil Diameter (inches)" }), "0.02")],
+  ["a character of Wire Spacing deleted", async (group) => {
+    await group.getByRole("textbox", { name: "Wire Spacing (inches)" }).press("End");
+    await group.getByRole("textbox", { name: "Wire Spacing (inches)" }).press("Backspace");
+  }],
+  ["Wire Size picked", (group) => group.getByRole("combobox", { name: "Wire Size" }).selectOption({ label: "#14 AWG" })],
+];
+
+for (const [how, change] of changes) {
+  test(`${how}: the last check's figures and drawing go until the next check`, async ({ page }) => {
+    const group = check(page);
+    await typeCheck(page, { n: "44", d: "1", s: "0.1", size: "#22 AWG" });
+    await group.getByRole("button", { name: "Check" }).click();
+    await expectExactText(figure(page, "Round wire (low frequency)"), "10.39 uH");
+    await expect(group.getByRole("img")).toHaveCount(1);
+
+    await change(group);
+    for (const [, name] of FIGURES) await expectExactText(figure(page, name), "");
+    await expect(group.getByRole("img")).toHaveCount(0);
+    await expectExactText(group.locator("#check-drawing"), "");
+  });
+}
+
+test("a refused check after a typed change leaves no figure of the coil before it beside the new fields", async ({ page }) => {
+  const group = check(page);
+  await typeCheck(page, { n: "44", d: "1", s: "0.1", size: "#22 AWG" });
+  await group.getByRole("button", { name: "Check" }).click();
+  await expectExactText(figure(page, "Round wire (low frequency)"), "10.39 uH");
+  await typeInto(group.getByRole("textbox", { name: "Coil Diameter (inches)" }), "0.02");
+  await group.getByRole("button", { name: "Check" }).click();
+  const dialog = page.getByRole("alertdialog");
+  await expect(dialog).toBeVisible();
+  await dialog.getByRole("button", { name: "OK" }).click();
+  await expectExactText(figure(page, "Round wire (low frequency)"), "");
+  await expect(group.getByRole("img")).toHaveCount(0);
+});
+
+test("Enter in the Wire Size list checks, as Enter in any field calculates its panel", async ({ page }) => {
+  const group = check(page);
+  await typeCheck(page, { n: "44", d: "1", s: "0.1", size: "#22 AWG" });
+  const wire = group.getByRole("combobox", { name: "Wire Size" });
+  await wire.focus();
+  await page.keyboard.press("Enter");
+  await expectExactText(figure(page, "Round wire (low frequency)"), "10.39 uH");
+  await expect(group.getByRole("img")).toHaveCount(1);
+  // A refusal from there gives the focus back to the list.
+  await typeInto(group.getByRole("textbox", { name: "Turns" }), "2.5");
+  await wire.focus();
+  await page.keyboard.press("Enter");
+  const dialog = page.getByRole("alertdialog");
+  await expect(dialog).toBeVisible();
+  await page.keyboard.press("Enter");
+  await expect(dialog).toBeHidden();
+  await expect(wire).toBeFocused();
+});
+
 // The same coil gives the same texts on the page as on the command line, figures and messages
-// alike, and a check refused with a message changes nothing on the page, not the figures, not
-// the drawing. lumbrel-calc comes from the release tree the test command builds first, or from
+// alike, and a check refused with a message changes nothing on the page: the figures and the
+// drawing that the typed coil left (none, as it was typed) stay as they were. lumbrel-calc comes from the release tree the test command builds first, or from
 // scripts/build-cli.sh.
 const cli = [process.env.LUMBREL_CALC, "build/release/cli/lumbrel-calc", "build/cli/cli/lumbrel-calc"]
   .filter(Boolean).map((path) => resolve(repo, path)).find(existsSync);
@@ -173,6 +233,12 @@ const coils = [
   { n: "3", d: "2", s: "0.25", size: "#14 AWG", target: "1e300" },
   { n: "44", d: "1", s: "0.05", size: "#14 AWG", target: "10" },
   { n: "44", d: "1", s: "0.1", size: "#22 AWG", target: "-10" },
+  // Sizes a double cannot hold, and zeros written as zeros.
+  { n: "1e400", d: "1", s: "0.1", size: "#22 AWG" },
+  { n: "44", d: "1e400", s: "0.1", size: "#22 AWG" },
+  { n: "44", d: "1", s: "1e-400", size: "#22 AWG" },
+  { n: "0e5", d: "1", s: "0.1", size: "#22 AWG" },
+  { n: "44", d: "0.0", s: "0.1", size: "#22 AWG" },
 ];
 
 const shownCheck = (page) => check(page).evaluate((form) =>
@@ -193,6 +259,7 @@ for (const row of coils) {
     const before = await shownCheck(page);
 
     await typeCheck(page, row);
+    const typed = await shownCheck(page);
     await check(page).getByRole("button", { name: "Check" }).click();
     const dialog = page.getByRole("alertdialog");
     if (message) {
@@ -206,7 +273,9 @@ for (const row of coils) {
       expect(await figureTexts(page)).toEqual(Object.fromEntries(FIGURES.map(([key]) => [key, printed[key]])));
     } else {
       expect(message).not.toBe("");
-      expect(await shownCheck(page)).toBe(before);
+      expect(typed).not.toBe(before);
+      expect(await figureTexts(page)).toEqual(Object.fromEntries(FIGURES.map(([key]) => [key, ""])));
+      expect(await shownCheck(page)).toBe(typed);
     }
   });
 }

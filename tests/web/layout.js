@@ -47,7 +47,7 @@ async function checkScheme(page, scheme) {
 
 // The coil check of a worked coil, so that its figures and its drawing are on the page.
 async function checkCoil(page) {
-  const check = panel(page, "Coil check");
+  const check = panel(page, "Coil Check");
   await typeInto(check.getByRole("textbox", { name: "Turns" }), "44");
   await typeInto(check.getByRole("textbox", { name: "Coil Diameter (inches)" }), "1");
   await typeInto(check.getByRole("textbox", { name: "Wire Spacing (inches)" }), "0.1");
@@ -62,7 +62,7 @@ export function layoutTests(test, scheme) {
     await page.setViewportSize({ width: 1280, height: 800 });
     const box = async (name) => panel(page, name).boundingBox();
     const [res, xl, coil, check, xc, tank] = await Promise.all(["Resonant Frequency", "Inductive Reactance",
-      "Coil Calculator", "Coil check", "Capacitive Reactance", "Tank Lumbrel"].map(box));
+      "Coil Calculator", "Coil Check", "Capacitive Reactance", "Tank Lumbrel"].map(box));
     expect(xl.y).toBeGreaterThan(res.y + res.height - 1);
     // The coil check follows the coil it opens with, in the coil's column.
     expect(check.y).toBeGreaterThan(coil.y + coil.height - 1);
@@ -84,7 +84,7 @@ export function layoutTests(test, scheme) {
 
   test(`phone, ${scheme}: one column, no sideways scrolling, big enough to touch`, async ({ page }) => {
     await page.setViewportSize({ width: 360, height: 740 });
-    const names = ["Resonant Frequency", "Inductive Reactance", "Coil Calculator", "Coil check",
+    const names = ["Resonant Frequency", "Inductive Reactance", "Coil Calculator", "Coil Check",
       "Capacitive Reactance", "Tank Lumbrel"];
     const boxes = await Promise.all(names.map((name) => panel(page, name).boundingBox()));
     for (let i = 1; i < boxes.length; ++i) {

@@ -383,8 +383,8 @@ CoilCheckOutcome CheckCoil(std::string_view turnsText, std::string_view diameter
     const double d = diameter * kMetresPerInch;
     const double p = pitch * kMetresPerInch;
     f.sheetHenries = SheetHenries(turns, diameter, pitch, f.nagaoka);
-    // A target of a size beyond a double's henries (its microhenries are finite) is beyond the
-    // check too.
+    // A target whose henries a double cannot hold (infinite, or below the least double) is beyond
+    // the check too.
     f.targetHenries = target * 1e-6;
     // Wheeler in microhenries, r^2 N^2 / (9 r + 10 l), divided through by N.
     const double r = diameter / 2.0;

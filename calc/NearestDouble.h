@@ -24,6 +24,13 @@ inline constexpr int kMinReadMagnitude = -324;
 // smallest subnormal give zero.
 double NearestDouble(std::string_view digits, std::int64_t power);
 
+// The quick ways alone, for a value given by its first `taken` (at most 19) significant digits as
+// the integer w: the value is w x 10^q exactly or, when `truncated`, lies strictly between
+// w x 10^q and (w + 1) x 10^q. True, with the nearest double's bits, when those decide it; else
+// false, with bits near the answer to start the exact way from.
+bool NearestDoubleOfLeadingDigits(std::uint64_t w, int taken, std::int64_t q, bool truncated,
+                                  std::uint64_t& bits);
+
 // The exact way alone, for the same texts: compares the value with the midpoints beside a
 // double near it (`startBits`, a positive double's bits, at most a few units off) on big
 // integers and steps to the nearest. Slow; the fast paths leave it the cases they cannot

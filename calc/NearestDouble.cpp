@@ -17,13 +17,6 @@ namespace {
 
 using Uint128 = unsigned __int128;
 
-// Exact integers up to 2^53 and exact powers of ten up to 10^22: one rounding, so correctly
-// rounded, for the short texts that fields nearly always hold.
-constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr std::uint64_t kMaxExactInteger = std::uint64_t{1} << kSignificandWidth;
-
 std::uint64_t ParseInteger(std::string_view digits) {
     std::uint64_t integer = 0;
     for (const char c : digits) integer = integer * 10 + static_cast<unsigned>(c - '0');
@@ -94,10 +87,9 @@ bool NearestDoubleOfLeadingDigits(std::uint64_t w, int taken, std::int64_t q, bo
         bits = 0;
         return true;
     }
-    if (!truncated && taken <= 16 && q >= -22 && q <= 22 && w <= kMaxExactInteger) {
-        const double exact = static_cast<double>(w);
-        bits = BitCast<std::uint64_t>(q < 0 ? exact / kExactPowersOfTen[-q]
-                                            : exact * kExactPowersOfTen[q]);
+    double exact;
+    if (TryExactQuotient(w, taken, q, truncated, exact)) {
+        bits = BitCast<std::uint64_t>(exact);
         return true;
     }
     // Any nonzero digit after the first 19 puts the value strictly between w and w + 1 (times the

@@ -194,10 +194,14 @@ double ReadNumber(std::string_view text) {
     if (digits.taken == 0) return negative ? -0.0 : 0.0;
     std::int64_t exponent = 0;
     ReadExponent(p, end, exponent);
+    const std::int64_t q = decimalMagnitude - digits.taken + exponent;
+    double quotient;
+    if (detail::TryExactQuotient(digits.w, digits.taken, q, digits.nonzeroDropped, quotient)) {
+        return negative ? -quotient : quotient;
+    }
     std::uint64_t bits;
-    if (detail::NearestDoubleOfLeadingDigits(digits.w, digits.taken,
-                                             decimalMagnitude - digits.taken + exponent,
-                                             digits.nonzeroDropped, bits)) {
+    if (detail::NearestDoubleOfLeadingDigits(digits.w, digits.taken, q, digits.nonzeroDropped,
+                                             bits)) {
         const double magnitude = BitCast<double>(bits);
         return negative ? -magnitude : magnitude;
     }

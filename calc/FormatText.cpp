@@ -243,10 +243,11 @@ void LayOutF(const ShownCharacters& shown, int precision, ConversionText& out) {
 // no memory and is known to be overlong.
 class FieldText {
 public:
+    // Field texts are short: a loop beats a call to the library's copy.
     void Put(const char* text, std::size_t count) {
-        if (length_ < kMaxFieldText) {
-            std::copy_n(text, std::min(count, kMaxFieldText - length_), text_ + length_);
-        }
+        const std::size_t kept =
+            length_ < kMaxFieldText ? std::min(count, kMaxFieldText - length_) : 0;
+        for (std::size_t i = 0; i < kept; ++i) text_[length_ + i] = text[i];
         length_ += count;
     }
     void PutPadded(const char* text, int count, int width) {
@@ -340,7 +341,8 @@ void WriteWhole(std::string_view format, std::initializer_list<FormatArg> args, 
     std::size_t i = 0;
     while (i < format.size() && !out.Overlong()) {
         if (format[i] != '%') {
-            const std::size_t end = std::min(format.find('%', i), format.size());
+            std::size_t end = i + 1;
+            while (end < format.size() && format[end] != '%') ++end;
             out.Put(format.data() + i, end - i);
             i = end;
             continue;

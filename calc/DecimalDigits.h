@@ -44,8 +44,16 @@ inline BinaryParts SplitDouble(double value) {
     return {significand, exponent};
 }
 
-// Both take a finite, nonzero double and ignore its sign.
-// The quick way: 128-bit integer arithmetic where the value allows, else the big integer.
+// The same digits as one integer, digits[0] leading: in [10^17, 10^18).
+struct LeadingInteger {
+    std::uint64_t digits;
+    int exponent;
+};
+
+// All three take a finite, nonzero double and ignore its sign.
+// The quick way: one product with a 128-bit power of ten where that decides the digits (nearly
+// always), else 128-bit integer arithmetic where the value allows, else the big integer.
+LeadingInteger ExactLeadingInteger(double value);
 LeadingDigits ExactLeadingDigits(double value);
 // The plain way, for every double: the whole expansion by big-integer long division.
 LeadingDigits ExactLeadingDigitsByBigInteger(double value);

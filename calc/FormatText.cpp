@@ -26,8 +26,46 @@ constexpr int kMaxWidth = 10'000;
 
 // ---------------------------------------------------------------------------------------------
 // Step 2 (step 1, the sign, is taken in WriteDouble): the digit string D and the exponent E, so
-// that the value is 0.D x 10^E. For values that are not finite D is one of the fixed strings
-// and E is 1.
+// that the value is 0.D x 10^E. A finite value's D is its 17 digits as one integer (zero's is 0
+// with E taken as 1: the same texts as E = 0 in the f layout, and the exponent part of the e
+// layout comes out as +000). For values that are not finite D is one of the fixed strings and
+// E is 1.
+
+constexpr std::uint64_t kPowersOfTen[kSignificantDigits + 1] = {1,
+                                                                10,
+                                                                100,
+                                                                1'000,
+                                                                10'000,
+                                                                100'000,
+                                                                1'000'000,
+                                                                10'000'000,
+                                                                100'000'000,
+                                                                1'000'000'000,
+                                                                10'000'000'000,
+                                                                100'000'000'000,
+                                                                1'000'000'000'000,
+                                                                10'000'000'000'000,
+                                                                100'000'000'000'000,
+                                                                1'000'000'000'000'000,
+                                                                10'000'000'000'000'000,
+                                                                100'000'000'000'000'000};
+
+struct SeventeenDigits {
+    std::uint64_t digits;  // below 10^17, leading zeros counting as digits of D
+    int exponent;
+};
+
+// The 18th exact digit decides, on its own: 5 and up rounds up, whatever follows it.
+SeventeenDigits SeventeenDigitsOf(std::uint64_t magnitude) {
+    if (magnitude == 0) return {0, 1};
+    const detail::LeadingInteger exact = detail::ExactLeadingInteger(BitCast<double>(magnitude));
+    SeventeenDigits rounded{exact.digits / 10 + (exact.digits % 10 >= 5 ? 1 : 0), exact.exponent};
+    if (rounded.digits == kPowersOfTen[kSignificantDigits]) {
+        rounded.digits = kPowersOfTen[kSignificantDigits - 1];
+        ++rounded.exponent;
+    }
+    return rounded;
+}
 
 struct DigitString {
     char text[kSignificantDigits];
@@ -35,45 +73,16 @@ struct DigitString {
     int exponent;
 };
 
-DigitString FixedDigits(const char* text) {
+DigitString FixedDigits(std::uint64_t bits) {
+    const char* text = (bits & ~kSignBit) == kExponentBits ? "1#INF"
+                       : bits == kDefaultNanBits           ? "1#IND"
+                       : (bits & kQuietBit) != 0           ? "1#QNAN"
+                                                           : "1#SNAN";
     DigitString digits{{}, 0, 1};
     for (; text[digits.length] != '\0'; ++digits.length) {
         digits.text[digits.length] = text[digits.length];
     }
     return digits;
-}
-
-// The 18th exact digit decides, on its own: 5 and up rounds up, whatever follows it.
-DigitString RoundToSignificantDigits(const detail::LeadingDigits& exact) {
-    DigitString digits{{}, kSignificantDigits, exact.exponent};
-    std::copy_n(exact.digits.begin(), kSignificantDigits, digits.text);
-    if (exact.digits[kSignificantDigits] >= '5') {
-        int i = kSignificantDigits - 1;
-        while (i >= 0 && digits.text[i] == '9') digits.text[i--] = '0';
-        if (i >= 0) {
-            ++digits.text[i];
-        } else {
-            digits.text[0] = '1';
-            ++digits.exponent;
-        }
-    }
-    while (digits.length > 1 && digits.text[digits.length - 1] == '0') --digits.length;
-    return digits;
-}
-
-DigitString DigitsOf(std::uint64_t bits) {
-    const std::uint64_t magnitude = bits & ~kSignBit;
-    if (magnitude == 0) {
-        // Zero shows as "0" with E taken as 1: the same texts as E = 0 in the f layout, and the
-        // exponent part of the e layout comes out as +000.
-        return FixedDigits("0");
-    }
-    if ((magnitude & kExponentBits) == kExponentBits) {
-        if (magnitude == kExponentBits) return FixedDigits("1#INF");
-        if (bits == kDefaultNanBits) return FixedDigits("1#IND");
-        return FixedDigits((bits & kQuietBit) != 0 ? "1#QNAN" : "1#SNAN");
-    }
-    return RoundToSignificantDigits(detail::ExactLeadingDigits(BitCast<double>(magnitude)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -117,6 +126,59 @@ ShownCharacters ShowCharacters(const DigitString& digits, int count) {
     // Nothing rounds when even the first digit lies past the precision.
     if (count >= 0 && count < digits.length && digits.text[count] >= '5') RoundUpLastShown(shown);
     return shown;
+}
+
+// Exactly `count` digits of `number`, leading zeros included, two at a time.
+void WriteDigits(std::uint64_t number, int count, char* out) {
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    int i = count;
+    for (; i >= 2; i -= 2, number /= 100) {
+        const auto pair = static_cast<std::size_t>(number % 100) * 2;
+        out[i - 2] = kPairs[pair];
+        out[i - 1] = kPairs[pair + 1];
+    }
+    if (i == 1) out[0] = static_cast<char>('0' + number % 10);
+}
+
+// The same steps on D as an integer: rounding the shown digits is adding half a unit of the last
+// one and cutting, and a carry out of the first is the integer reaching 10^count.
+ShownCharacters ShowDigits(const SeventeenDigits& digits, int count) {
+    ShownCharacters shown;
+    shown.text[0] = '0';
+    shown.first = 1;
+    shown.count = std::max(count, 0);
+    shown.exponent = digits.exponent;
+    if (count >= kSignificantDigits) {
+        WriteDigits(digits.digits, kSignificantDigits, shown.text + 1);
+        std::fill_n(shown.text + 1 + kSignificantDigits, count - kSignificantDigits, '0');
+    } else if (count >= 0) {
+        const std::uint64_t unit = kPowersOfTen[kSignificantDigits - count];
+        const std::uint64_t rounded = (digits.digits + unit / 2) / unit;
+        if (rounded == kPowersOfTen[count]) {
+            shown.text[0] = '1';
+            shown.first = 0;
+            ++shown.count;
+            ++shown.exponent;
+            std::fill_n(shown.text + 1, count, '0');
+        } else {
+            WriteDigits(rounded, count, shown.text + 1);
+        }
+    }
+    return shown;
+}
+
+ShownCharacters ShowValue(std::uint64_t bits, char conversion, int precision) {
+    const std::uint64_t magnitude = bits & ~kSignBit;
+    if ((magnitude & kExponentBits) == kExponentBits) {
+        const DigitString digits = FixedDigits(bits);
+        return ShowCharacters(digits,
+                              conversion == 'e' ? precision + 1 : precision + digits.exponent);
+    }
+    const SeventeenDigits digits = SeventeenDigitsOf(magnitude);
+    return ShowDigits(digits, conversion == 'e' ? precision + 1 : precision + digits.exponent);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -181,15 +243,24 @@ void LayOutF(const ShownCharacters& shown, int precision, ConversionText& out) {
 // no memory and is known to be overlong.
 class FieldText {
 public:
-    void Put(char c) {
-        if (length_ < kMaxFieldText) text_[length_] = c;
-        ++length_;
+    // Field texts are short: a loop beats a call to the library's copy.
+    void Put(const char* text, std::size_t count) {
+        const std::size_t kept =
+            length_ < kMaxFieldText ? std::min(count, kMaxFieldText - length_) : 0;
+        for (std::size_t i = 0; i < kept; ++i) text_[length_ + i] = text[i];
+        length_ += count;
     }
     void PutPadded(const char* text, int count, int width) {
         // Padding beyond the field limit would be cut anyway.
-        const int padding = std::min(width - count, static_cast<int>(kMaxFieldText) + 1);
-        for (int i = 0; i < padding; ++i) Put(' ');
-        for (int i = 0; i < count && !Overlong(); ++i) Put(text[i]);
+        if (width > count) {
+            const auto padding =
+                std::min(static_cast<std::size_t>(width - count), kMaxFieldText + 1);
+            if (length_ < kMaxFieldText) {
+                std::fill_n(text_ + length_, std::min(padding, kMaxFieldText - length_), ' ');
+            }
+            length_ += padding;
+        }
+        Put(text, static_cast<std::size_t>(count));
     }
     bool Overlong() const { return length_ > kMaxFieldText; }
     std::string ToString() const { return std::string(text_, std::min(length_, kMaxFieldText)); }
@@ -201,13 +272,13 @@ private:
 
 void WriteDouble(double value, char conversion, int width, int precision, FieldText& out) {
     const auto bits = BitCast<std::uint64_t>(value);
-    const DigitString digits = DigitsOf(bits);
     ConversionText text;
     if ((bits & kSignBit) != 0 && (bits & ~kSignBit) != 0) text.Put('-');
+    const ShownCharacters shown = ShowValue(bits, conversion, precision);
     if (conversion == 'e') {
-        LayOutE(ShowCharacters(digits, precision + 1), precision, text);
+        LayOutE(shown, precision, text);
     } else {
-        LayOutF(ShowCharacters(digits, precision + digits.exponent), precision, text);
+        LayOutF(shown, precision, text);
     }
     out.PutPadded(text.Data(), text.Length(), width);
 }
@@ -270,13 +341,17 @@ void WriteWhole(std::string_view format, std::initializer_list<FormatArg> args, 
     std::size_t i = 0;
     while (i < format.size() && !out.Overlong()) {
         if (format[i] != '%') {
-            out.Put(format[i++]);
+            std::size_t end = i + 1;
+            while (end < format.size() && format[end] != '%') ++end;
+            out.Put(format.data() + i, end - i);
+            i = end;
             continue;
         }
         Directive directive;
         const bool known = ReadDirective(format, i, directive);
         if (!known) {
-            for (std::size_t end = i + directive.length; i < end; ++i) out.Put(format[i]);
+            out.Put(format.data() + i, directive.length);
+            i += directive.length;
             continue;
         }
         i += directive.length;

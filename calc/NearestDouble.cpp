@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <limits>
 
 #include "BitCast.h"
 #include "DoubleBits.h"
@@ -18,26 +17,10 @@ namespace {
 
 using Uint128 = unsigned __int128;
 
-// Exact integers up to 2^53 and exact powers of ten up to 10^22: one rounding, so correctly
-// rounded, for the short texts that fields nearly always hold.
-constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr std::uint64_t kMaxExactInteger = std::uint64_t{1} << kSignificandWidth;
-
 std::uint64_t ParseInteger(std::string_view digits) {
     std::uint64_t integer = 0;
     for (const char c : digits) integer = integer * 10 + static_cast<unsigned>(c - '0');
     return integer;
-}
-
-bool TryExactQuotient(std::string_view digits, std::int64_t power, double& value) {
-    if (digits.size() > 16 || power < -22 || power > 22) return false;
-    const std::uint64_t integer = ParseInteger(digits);
-    if (integer > kMaxExactInteger) return false;
-    const double exact = static_cast<double>(integer);
-    value = power < 0 ? exact / kExactPowersOfTen[-power] : exact * kExactPowersOfTen[power];
-    return true;
 }
 
 struct Attempt {
@@ -92,31 +75,44 @@ Attempt EiselLemire(std::uint64_t w, int q) {
 
 }  // namespace
 
-double NearestDouble(std::string_view digits, std::int64_t power) {
+bool NearestDoubleOfLeadingDigits(std::uint64_t w, int taken, std::int64_t q, bool truncated,
+                                  std::uint64_t& bits) {
     // The value lies in [10^(magnitude-1), 10^magnitude).
-    const std::int64_t magnitude = power + static_cast<std::int64_t>(digits.size());
-    if (magnitude > kMaxReadMagnitude) return std::numeric_limits<double>::infinity();
-    if (magnitude < kMinReadMagnitude) return 0.0;
-    double value;
-    if (TryExactQuotient(digits, power, value)) return value;
+    const std::int64_t magnitude = q + taken;
+    if (magnitude > kMaxReadMagnitude || q > kMaxPowerOfTen128) {
+        bits = kInfinityBits;
+        return true;
+    }
+    if (magnitude < kMinReadMagnitude || q < kMinPowerOfTen128) {
+        bits = 0;
+        return true;
+    }
+    double exact;
+    if (TryExactQuotient(w, taken, q, truncated, exact)) {
+        bits = BitCast<std::uint64_t>(exact);
+        return true;
+    }
+    // Any nonzero digit after the first 19 puts the value strictly between w and w + 1 (times the
+    // power): when both ends round to the same double, so does every value between them.
+    const Attempt below = EiselLemire(w, static_cast<int>(q));
+    bits = below.bits;
+    if (!below.decided) return false;
+    if (!truncated) return true;
+    const Attempt above = EiselLemire(w + 1, static_cast<int>(q));
+    return above.decided && above.bits == below.bits;
+}
 
-    // The first 19 digits fit 64 bits. Any nonzero digit after them puts the value strictly
-    // between w and w + 1 (times the power): when both ends round to the same double, so does
-    // every value between them.
+double NearestDouble(std::string_view digits, std::int64_t power) {
+    // The first 19 digits fit 64 bits.
     const std::size_t taken = std::min<std::size_t>(digits.size(), 19);
     const std::uint64_t w = ParseInteger(digits.substr(0, taken));
     const bool truncated = digits.find_first_not_of('0', taken) != std::string_view::npos;
     const std::int64_t q = power + static_cast<std::int64_t>(digits.size() - taken);
-    if (q > kMaxPowerOfTen128) return std::numeric_limits<double>::infinity();
-    if (q < kMinPowerOfTen128) return 0.0;
-
-    const Attempt below = EiselLemire(w, static_cast<int>(q));
-    if (below.decided) {
-        if (!truncated) return BitCast<double>(below.bits);
-        const Attempt above = EiselLemire(w + 1, static_cast<int>(q));
-        if (above.decided && above.bits == below.bits) return BitCast<double>(below.bits);
+    std::uint64_t bits;
+    if (NearestDoubleOfLeadingDigits(w, static_cast<int>(taken), q, truncated, bits)) {
+        return BitCast<double>(bits);
     }
-    return NearestDoubleByBigInteger(digits, power, below.bits);
+    return NearestDoubleByBigInteger(digits, power, bits);
 }
 
 }  // namespace lumbrel::detail

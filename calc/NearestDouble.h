@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "DoubleBits.h"
+
 namespace lumbrel::detail {
 
 // The longest digit string taken: ReadNumber keeps 800 digits, more than the 768 that can
@@ -23,6 +25,29 @@ inline constexpr int kMinReadMagnitude = -324;
 // digits x 10^power. Values beyond the largest double give infinity, those below half the
 // smallest subnormal give zero.
 double NearestDouble(std::string_view digits, std::int64_t power);
+
+// Exact integers up to 2^53 and exact powers of ten up to 10^22: one rounding, so correctly
+// rounded, for the short texts that fields nearly always hold. The arguments are as below.
+inline constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+inline bool TryExactQuotient(std::uint64_t w, int taken, std::int64_t q, bool truncated,
+                             double& value) {
+    if (truncated || taken > 16 || q < -22 || q > 22 || w > std::uint64_t{1} << kSignificandWidth) {
+        return false;
+    }
+    const double exact = static_cast<double>(w);
+    value = q < 0 ? exact / kExactPowersOfTen[-q] : exact * kExactPowersOfTen[q];
+    return true;
+}
+
+// The quick ways alone, for a value given by its first `taken` (at most 19) significant digits as
+// the integer w: the value is w x 10^q exactly or, when `truncated`, lies strictly between
+// w x 10^q and (w + 1) x 10^q. True, with the nearest double's bits, when those decide it; else
+// false, with bits near the answer to start the exact way from.
+bool NearestDoubleOfLeadingDigits(std::uint64_t w, int taken, std::int64_t q, bool truncated,
+                                  std::uint64_t& bits);
 
 // The exact way alone, for the same texts: compares the value with the midpoints beside a
 // double near it (`startBits`, a positive double's bits, at most a few units off) on big

@@ -1,9 +1,12 @@
 // The reader behind every input field. It takes what the user typed and never complains:
 // the longest leading number counts and the rest is ignored.
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
+#include "BitCast.h"
 #include "NearestDouble.h"
 #include "NumberText.h"
 
@@ -29,12 +32,11 @@ bool IsDigit(char c) {
 struct Mantissa {
     char digits[kMaxKeptDigits + 1];
     int count = 0;
-    bool sawDigit = false;
     // The value is digits x 10^scale.
     std::int64_t scale = 0;
 };
 
-const char* ReadMantissa(const char* p, const char* end, Mantissa& m) {
+void ReadMantissa(const char* p, const char* end, Mantissa& m) {
     bool afterPoint = false;
     bool droppedNonzero = false;
     for (; p < end; ++p) {
@@ -44,7 +46,6 @@ const char* ReadMantissa(const char* p, const char* end, Mantissa& m) {
             continue;
         }
         if (!IsDigit(c)) break;
-        m.sawDigit = true;
         if (m.count == 0 && c == '0') {
             if (afterPoint) --m.scale;
         } else if (m.count < kMaxKeptDigits) {
@@ -59,7 +60,6 @@ const char* ReadMantissa(const char* p, const char* end, Mantissa& m) {
         m.digits[m.count++] = '1';
         --m.scale;
     }
-    return p;
 }
 
 // An exponent letter counts only with at least one digit after it (and its sign).
@@ -75,6 +75,88 @@ const char* ReadExponent(const char* p, const char* end, std::int64_t& exponent)
     }
     exponent = negative ? -magnitude : magnitude;
     return q;
+}
+
+// Eight characters as one word, the first in the low byte, whatever the machine's byte order.
+std::uint64_t LoadEight(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) {
+        std::uint64_t swapped = 0;
+        for (int i = 0; i < 8; ++i, word >>= 8) swapped = swapped << 8 | (word & 0xFF);
+        word = swapped;
+    }
+    return word;
+}
+
+constexpr std::uint64_t kEachByte = 0x0101'0101'0101'0101u;
+constexpr std::uint64_t kEightZeros = '0' * kEachByte;
+
+// Every byte in "0" to "9": its high half is 3, and so is the high half of it plus 6, which a
+// digit does not carry out of its low half.
+bool AreEightDigits(std::uint64_t word) {
+    constexpr std::uint64_t kHighHalves = 0xF0 * kEachByte;
+    return ((word & kHighHalves) | (((word + 6 * kEachByte) & kHighHalves) >> 4)) ==
+           0x33 * kEachByte;
+}
+
+// The number that eight digits spell, by pairs, then fours, then the eight.
+std::uint64_t EightDigitsValue(std::uint64_t word) {
+    word -= kEightZeros;
+    word = word * 10 + (word >> 8);  // each even byte: the pair of digits from it
+    constexpr std::uint64_t kPairs = 0x0000'00FF'0000'00FFu;
+    constexpr std::uint64_t kHundredAndMillion = 100 + (std::uint64_t{1'000'000} << 32);
+    constexpr std::uint64_t kOneAndTenThousand = 1 + (std::uint64_t{10'000} << 32);
+    return (((word & kPairs) * kHundredAndMillion) +
+            (((word >> 16) & kPairs) * kOneAndTenThousand)) >>
+           32;
+}
+
+constexpr int kLeadingDigits = 19;  // as many as 64 bits always hold
+
+// The first significant digits of a mantissa and where its value lies, from one pass over it.
+struct LeadingDigitsOfText {
+    std::uint64_t w = 0;
+    int taken = 0;
+    bool nonzeroDropped = false;
+};
+
+// Past the 19th significant digit, only whether some digit is not zero.
+const char* SkipDroppedDigits(const char* p, const char* end, LeadingDigitsOfText& digits) {
+    while (end - p >= 8) {
+        const std::uint64_t word = LoadEight(p);
+        if (!AreEightDigits(word)) break;
+        digits.nonzeroDropped |= word != kEightZeros;
+        p += 8;
+    }
+    for (; p < end && IsDigit(*p); ++p) digits.nonzeroDropped |= *p != '0';
+    return p;
+}
+
+// Reads the digits from `p` and returns where they end: those up to the 19th significant digit go
+// into w, the rest only say whether one of them is not zero.
+[[gnu::always_inline]] inline const char* ReadDigits(const char* p, const char* end,
+                                                     LeadingDigitsOfText& digits) {
+    std::uint64_t w = digits.w;
+    int taken = digits.taken;
+    while (taken <= kLeadingDigits - 8 && end - p >= 8) {
+        const std::uint64_t word = LoadEight(p);
+        if (!AreEightDigits(word)) break;
+        w = w * 100'000'000 + EightDigitsValue(word);
+        taken += 8;
+        p += 8;
+    }
+    const char* const start = p;
+    const char* const stop = end - p > kLeadingDigits - taken ? p + (kLeadingDigits - taken) : end;
+    for (; p < stop && IsDigit(*p); ++p) w = w * 10 + static_cast<unsigned>(*p - '0');
+    digits.w = w;
+    digits.taken = taken + static_cast<int>(p - start);
+    return p < end && IsDigit(*p) ? SkipDroppedDigits(p, end, digits) : p;
+}
+
+const char* SkipZeros(const char* p, const char* end) {
+    while (p < end && *p == '0') ++p;
+    return p;
 }
 
 }  // namespace
@@ -100,18 +182,46 @@ Reading Read(std::string_view text) {
     bool negative = false;
     if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
 
-    Mantissa mantissa;
-    p = ReadMantissa(p, end, mantissa);
-    if (!mantissa.sawDigit) return {0.0, false};
+    // One pass for the first 19 significant digits, with no copy of the mantissa: enough for
+    // nearly every text.
+    const char* const mantissa = p;
+    const char* const first = SkipZeros(p, end);
+    LeadingDigitsOfText digits;
+    p = ReadDigits(first, end, digits);
+    // The value lies in [10^(decimalMagnitude-1), 10^decimalMagnitude).
+    std::int64_t decimalMagnitude = p - first;
+    bool sawDigit = p != mantissa;
+    if (p < end && *p == '.') {
+        const char* const fraction = ++p;
+        if (digits.taken == 0) {
+            p = SkipZeros(p, end);
+            decimalMagnitude = fraction - p;
+        }
+        p = ReadDigits(p, end, digits);
+        sawDigit |= p != fraction;
+    }
+    if (!sawDigit) return {0.0, false};
+    if (digits.taken == 0) return {negative ? -0.0 : 0.0, false};
     std::int64_t exponent = 0;
     ReadExponent(p, end, exponent);
+    const std::int64_t q = decimalMagnitude - digits.taken + exponent;
+    double quotient;
+    if (detail::TryExactQuotient(digits.w, digits.taken, q, digits.nonzeroDropped, quotient)) {
+        return {negative ? -quotient : quotient, true};
+    }
+    std::uint64_t bits;
+    if (detail::NearestDoubleOfLeadingDigits(digits.w, digits.taken, q, digits.nonzeroDropped,
+                                             bits)) {
+        const double magnitude = BitCast<double>(bits);
+        return {negative ? -magnitude : magnitude, true};
+    }
 
+    // The rest, a tie or a value too close to one, by the exact way from every digit.
+    Mantissa kept;
+    ReadMantissa(mantissa, end, kept);
     const double magnitude =
-        mantissa.count == 0
-            ? 0.0
-            : detail::NearestDouble(std::string_view(mantissa.digits, mantissa.count),
-                                    mantissa.scale + exponent);
-    return {negative ? -magnitude : magnitude, mantissa.count != 0};
+        detail::NearestDouble(std::string_view(kept.digits, kept.count), kept.scale + exponent);
+    return {negative ? -magnitude : magnitude, true};
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // How fast the number rules are next to the C library, measured in the same run: FormatText
 // beside snprintf on each of the system's formats, ReadNumber beside strtod on field texts,
-// with std::to_chars and std::from_chars as the floor. Ends by printing the median ratios.
+// with std::to_chars and std::from_chars as the floor. Then both beside that floor on many
+// random values: FormatText against std::to_chars writing the same 17 significant digits it
+// works from, ReadNumber against std::from_chars on texts of 3 to 40 digits. Ends by printing
+// the median ratios and the ratios to the floor.
 //
 // Each benchmark runs five repetitions and reports their median; pass the usual
 // --benchmark_* flags to change the rest.
@@ -9,9 +12,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +75,51 @@ const std::vector<std::string>& FieldTexts() {
         "3.14159265358979323846264338327950288",
         "7." + std::string(249, '3') + "e-200",
     };
+    return texts;
+}
+
+// Random doubles of both signs across the panels' range, about 1e-12 to 1e12, every bit of the
+// significand random: no value the compiler or a cache of digits could make easy.
+constexpr int kRandomCount = 1024;
+
+const std::vector<double>& RandomValues() {
+    static const std::vector<double> values = [] {
+        std::mt19937_64 engine(17);
+        std::vector<double> made;
+        for (int i = 0; i < kRandomCount; ++i) {
+            const std::uint64_t sign = engine() % 2;
+            const std::uint64_t exponent = 1023 - 40 + engine() % 81;
+            const std::uint64_t fraction = engine() >> 12;
+            const std::uint64_t bits = sign << 63 | exponent << 52 | fraction;
+            double value;
+            std::memcpy(&value, &bits, sizeof value);
+            made.push_back(value);
+        }
+        return made;
+    }();
+    return values;
+}
+
+// The lengths of mantissa the floor is measured at: a typed value, a short result, the 17 digits
+// a field writes, and longer texts pasted in.
+constexpr int kTextLengths[] = {3, 8, 17, 20, 40};
+
+// Random texts of `length` significant digits as the fields write them ("4.56e-007"), with
+// exponents across the same range as the random values.
+std::vector<std::string> RandomTexts(int length) {
+    std::mt19937_64 engine(static_cast<std::uint64_t>(length));
+    std::vector<std::string> texts;
+    for (int i = 0; i < kRandomCount; ++i) {
+        std::string text = engine() % 2 == 0 ? "" : "-";
+        text += static_cast<char>('1' + engine() % 9);
+        if (length > 1) text += '.';
+        for (int d = 1; d < length; ++d) text += static_cast<char>('0' + engine() % 10);
+        const int exponent = static_cast<int>(engine() % 25) - 12;
+        char tail[8];
+        std::snprintf(tail, sizeof tail, "e%c%03d", exponent < 0 ? '-' : '+',
+                      exponent < 0 ? -exponent : exponent);
+        texts.push_back(text + tail);
+    }
     return texts;
 }
 
@@ -165,6 +216,53 @@ void ReadWithFromChars(benchmark::State& state, std::string_view text) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Beside the floor, on the random values and texts: one pass converts all of them.
+
+// FormatText works from the first 17 significant digits of the exact value, so the fair floor
+// is std::to_chars writing those same 17 (16 after the point), whatever the format shows.
+void FormatRandomWithFormatText(benchmark::State& state, const char* format) {
+    const std::vector<double>& values = RandomValues();
+    for (auto _ : state) {
+        for (const double value : values) {
+            std::string text = lumbrel::FormatText(format, value);
+            benchmark::DoNotOptimize(text.data());
+        }
+    }
+}
+
+void FormatRandomWithToChars(benchmark::State& state, const char*) {
+    const std::vector<double>& values = RandomValues();
+    char buffer[64];
+    for (auto _ : state) {
+        for (const double value : values) {
+            char* end = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::scientific, 16)
+                            .ptr;
+            benchmark::DoNotOptimize(end);
+            benchmark::ClobberMemory();
+        }
+    }
+}
+
+void ReadRandomWithReadNumber(benchmark::State& state, int length) {
+    const std::vector<std::string> texts = RandomTexts(length);
+    for (auto _ : state) {
+        for (const std::string& text : texts) benchmark::DoNotOptimize(lumbrel::ReadNumber(text));
+    }
+}
+
+void ReadRandomWithFromChars(benchmark::State& state, int length) {
+    const std::vector<std::string> texts = RandomTexts(length);
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            double value;
+            std::from_chars(text.data(), text.data() + text.size(), value);
+            benchmark::DoNotOptimize(value);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Collecting the medians and printing the ratios
 
 class MedianCollector : public benchmark::ConsoleReporter {
@@ -200,6 +298,21 @@ double MedianOf(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Prints each pair's time per value and ratio, and returns the largest ratio.
+double PrintFloorRatios(const MedianCollector& medians, const std::vector<std::string>& keys,
+                        const char* ours, const char* floor) {
+    double largest = 0.0;
+    std::printf("\n%-26s %12s %12s %8s\n", "case", ours, floor, "ratio");
+    for (const std::string& key : keys) {
+        const double mine = medians.Median(std::string(ours) + "/" + key) / kRandomCount;
+        const double bottom = medians.Median(std::string(floor) + "/" + key) / kRandomCount;
+        if (mine <= 0 || bottom <= 0) continue;
+        largest = std::max(largest, mine / bottom);
+        std::printf("%-26s %10.1fns %10.1fns %8.2f\n", key.c_str(), mine, bottom, mine / bottom);
+    }
+    return largest;
 }
 
 // Prints each pair's ratio and returns their median.
@@ -239,6 +352,22 @@ int main(int argc, char** argv) {
         Register("from_chars/" + key, ReadWithFromChars, text);
     }
 
+    // The formats the floor is measured at: the e format of results and the two f formats.
+    static constexpr const char* kFloorFormats[] = {"%8.6e", "%6f", "%6.4f"};
+    std::vector<std::string> floorFormatKeys;
+    for (const char* format : kFloorFormats) {
+        floorFormatKeys.push_back(format);
+        Register(std::string("FormatText_random/") + format, FormatRandomWithFormatText, format);
+        Register(std::string("to_chars_17_digits/") + format, FormatRandomWithToChars, format);
+    }
+    std::vector<std::string> lengthKeys;
+    for (const int length : kTextLengths) {
+        const std::string key = std::to_string(length) + "_digits";
+        lengthKeys.push_back(key);
+        Register("ReadNumber_random/" + key, ReadRandomWithReadNumber, length);
+        Register("from_chars_random/" + key, ReadRandomWithFromChars, length);
+    }
+
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     MedianCollector collector;
@@ -249,7 +378,14 @@ int main(int argc, char** argv) {
                 std::size(kValues));
     const double writing = PrintRatios(collector, formatKeys, "FormatText", "snprintf", "to_chars");
     const double reading = PrintRatios(collector, textKeys, "ReadNumber", "strtod", "from_chars");
+    std::printf("\nMedian CPU time per value, %d random values or texts per pass\n", kRandomCount);
+    const double writingFloor =
+        PrintFloorRatios(collector, floorFormatKeys, "FormatText_random", "to_chars_17_digits");
+    const double readingFloor =
+        PrintFloorRatios(collector, lengthKeys, "ReadNumber_random", "from_chars_random");
     std::printf("\nFormatText/snprintf median ratio: %.2f\n", writing);
     std::printf("ReadNumber/strtod median ratio: %.2f\n", reading);
+    std::printf("FormatText/to_chars largest ratio: %.2f\n", writingFloor);
+    std::printf("ReadNumber/from_chars largest ratio: %.2f\n", readingFloor);
     return 0;
 }

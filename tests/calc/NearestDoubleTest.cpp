@@ -77,6 +77,26 @@ TEST(ReadNumber, AgreesWithTheLibraryOnRandomTexts) {
     }
 }
 
+// The reader takes digits eight at a time where it can: every place of the point, every length
+// of run before and after it (leading zeros too), a view that ends anywhere, and the characters
+// on either side of the digits' codes right after them.
+TEST(ReadNumber, AgreesWithTheLibraryWhereverTheDigitsAndThePointEnd) {
+    std::mt19937_64 engine(13);
+    constexpr const char* kEnds[] = {"", "/", ":", "x", ".", " 7", "e", "e+", "e-7", "0e3"};
+    for (int i = 0; i < 400; ++i) {
+        std::string digits = std::string(engine() % 3 == 0 ? engine() % 12 : 0, '0') +
+                             RandomDigits(engine, 1 + static_cast<int>(engine() % 45));
+        digits.insert(engine() % (digits.size() + 1), ".");
+        const std::string text = (i % 2 == 0 ? "" : "-") + digits + kEnds[i % std::size(kEnds)];
+        // From the first digit on: the library reads no number from what comes before it.
+        for (std::size_t length = text.find_first_of("0123456789") + 1; length <= text.size();
+             ++length) {
+            const std::string_view view = std::string_view(text).substr(0, length);
+            ASSERT_EQ(Bits(ReadNumber(view)), Bits(LibraryRead(view))) << view;
+        }
+    }
+}
+
 // The exact decimal digits of (a + b) x factor, as an integer times 10^-1076: with factor 5,
 // the midpoint between two doubles.
 std::string SumDigits(double low, double high, int factor) {

@@ -105,12 +105,44 @@ TEST(ExactLeadingDigits, MatchTheWholeExpansion) {
 }
 
 TEST(ExactLeadingDigits, QuickPathsAgreeWithTheBigInteger) {
-    // The edges of the 128-bit paths first, then many random values.
-    for (const double value : {0x1p127, 0x1.fffffffffffffp127, 0x1p128, 0x1.fffffffffffffp+75,
-                               0x1p-124, 0x1p-125, 0x1.fffffffffffffp-72, 0x1.fffffffffffffp-73,
-                               0x1p-1074, 0x1.fffffffffffffp+1023, 1.0, 0.1, 1e23}) {
+    // The edges of the 128-bit paths first; integers whose scaled value is a whole number that the
+    // product with an inexact power of ten falls short of (1e20 and up); values too small for the
+    // table of powers; then many random values.
+    for (const double value : {0x1p127,
+                               0x1.fffffffffffffp127,
+                               0x1p128,
+                               0x1.fffffffffffffp+75,
+                               0x1p-124,
+                               0x1p-125,
+                               0x1.fffffffffffffp-72,
+                               0x1.fffffffffffffp-73,
+                               0x1p-1074,
+                               0x1.fffffffffffffp+1023,
+                               1.0,
+                               0.1,
+                               1e23,
+                               1e17,
+                               1e18,
+                               1e19,
+                               1e20,
+                               1e22,
+                               14411518807585587200000.0,
+                               1e-290,
+                               1e-300}) {
         ASSERT_EQ(ExactLeadingDigits(value), ExactLeadingDigitsByBigInteger(value))
             << std::hexfloat << value;
+    }
+    // Every binary exponent with the smallest, the largest and a mixed significand: the guess of
+    // the decimal exponent and the shift of the product change with each.
+    for (std::uint64_t exponent = 0; exponent < 0x7FF; ++exponent) {
+        for (const std::uint64_t fraction :
+             {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{0x5A5A5A5A5A5A5},
+              (std::uint64_t{1} << 52) - 1}) {
+            const double value = BitCast<double>(exponent << 52 | fraction);
+            if (value == 0) continue;
+            ASSERT_EQ(ExactLeadingDigits(value), ExactLeadingDigitsByBigInteger(value))
+                << std::hexfloat << value;
+        }
     }
     RandomDoubles random;
     for (int i = 0; i < 100000; ++i) {

@@ -121,8 +121,8 @@ test("a wire too thick for the pitch: the message, and behind it what needs no w
   await expectExactText(figure(page, "DC resistance at 20 C"), "");
   await expect(check(page).getByRole("img").locator("circle.overlap")).toHaveCount(88 + 2);
   await expect(check(page).getByRole("img").locator(".detail circle.overlap")).toHaveCount(2);
-  await expectExactText(check(page).getByRole("img").locator(".detail text", { hasText: "overlap" }),
-    "overlap = 0.0182 in");
+  await expect.poll(() => check(page).getByRole("img").locator(".detail text", { hasText: "overlap" }).textContent())
+    .toBe("overlap = 0.0182 in");
   await screenshot(page, "coil-check-overlap", { fullPage: true });
   await dialog.getByRole("button", { name: "OK" }).click();
   await expect(check(page).getByRole("button", { name: "Check" })).toBeFocused();
@@ -134,18 +134,18 @@ test("before a check the drawing's place says so; a check draws a detail where t
   await expectExactText(page.locator("#check-drawing"), "No drawing yet: Check draws the winding here.");
   await expect(group.getByText("No drawing yet: Check draws the winding here.")).toBeVisible();
 
-  // Long and thin, the worked example, short and fat.
+  // Long and thin, short and fat, the worked example.
   const coils = [
     { n: "100", d: "1", s: "0.1", size: "#22 AWG", title: "DETAIL A, SCALE 40:1" },
-    { n: "44", d: "1", s: "0.1", size: "#22 AWG", title: "DETAIL A, SCALE 20:1" },
     { n: "3", d: "4", s: "0.2", size: "#14 AWG", title: "DETAIL A, SCALE 30:1" },
+    { n: "44", d: "1", s: "0.1", size: "#22 AWG", title: "DETAIL A, SCALE 20:1" },
   ];
   const letters = [];
   for (const { title, ...coil } of coils) {
     await typeCheck(page, coil);
     await group.getByRole("button", { name: "Check" }).click();
     const drawing = group.getByRole("img");
-    await expectExactText(drawing.locator(".detail-title"), title);
+    await expect.poll(() => drawing.locator(".detail-title").textContent()).toBe(title);
     // The whole view draws #22 on 4.4 in of coil a pixel or two wide; the detail, large.
     const wire = await drawing.locator(".detail circle.turn").first().boundingBox();
     expect(wire.width).toBeGreaterThanOrEqual(24);
@@ -153,6 +153,8 @@ test("before a check the drawing's place says so; a check draws a detail where t
     letters.push(...await drawing.locator("text").evaluateAll((texts) => texts.map((text) =>
       Number(text.getAttribute("font-size")) * text.ownerSVGElement.getScreenCTM().a)));
   }
+  await page.locator("#check-drawing").scrollIntoViewIfNeeded();
+  await screenshot(page, "coil-check-drawing", { clip: await page.locator("#check-drawing").boundingBox() });
   expect(letters.length).toBeGreaterThan(3 * 6);
   expect(Math.max(...letters) - Math.min(...letters)).toBeLessThan(0.1);
   expect(Math.min(...letters)).toBeGreaterThanOrEqual(10);

@@ -53,6 +53,9 @@ constexpr int kScaleSteps[] = {10, 12, 15, 20, 25, 30, 40, 50, 60, 80};
 
 // The largest step at most `most` (most > 0), or the smallest at least it.
 double ScaleStep(double most, bool atLeast) {
+    // Out of reach of any coil the check accepts (its detail is always magnified at least
+    // 1.1 times); kept finite so that the loops below end.
+    if (!(most >= 1e-300 && most <= 1e300)) return 1.0;
     double decade = 1.0;
     while (decade > most) decade /= 10.0;
     while (decade * 10.0 <= most) decade *= 10.0;

@@ -390,8 +390,9 @@ CoilCheckOutcome CheckCoil(std::string_view turnsText, std::string_view diameter
     const double r = diameter / 2.0;
     f.wheelerHenries = ((r * r) * turns / ((9.0 * r) / turns + 10.0 * pitch)) * 1e-6;
 
-    const std::string lengthLabel = "l = " + PlainNumberText(f.lengthInches, 4) + " in";
-    const std::string diameterLabel = "D = " + PlainNumberText(diameter, 4) + " in";
+    CoilDrawingLabels labels;
+    labels.length = "l = " + PlainNumberText(f.lengthInches, 4) + " in";
+    labels.diameter = "D = " + PlainNumberText(diameter, 4) + " in";
 
     // Everything that needs the wire.
     f.rosaG = kNan;
@@ -488,11 +489,16 @@ CoilCheckOutcome CheckCoil(std::string_view turnsText, std::string_view diameter
                               PlainNumberText(diameter, 4) + " in across.";
     if (turns > kCoilDrawingMostTurns) description += " The middle turns are left out.";
     if (!fits) description += " The turns overlap.";
-    outcome.drawing = DrawCoil(turns, diameter, pitch, wire, f.bareInches, lengthLabel,
-                               diameterLabel, description);
+    labels.pitch = "p = " + InchesText(pitch) + " in";
+    labels.gap = fits ? "gap = " + GapText(f.gapInches > 0.0 ? f.gapInches : 0.0) + " in"
+                      : "overlap = " + GapText(-f.gapInches) + " in";
+    labels.wire = "d = " + InchesText(wire) + " in";
+    labels.copper = "bare = " + InchesText(f.bareInches) + " in";
+    outcome.drawing = DrawCoil(turns, diameter, pitch, wire, f.bareInches, labels, description);
     // Each turn that cuts into a neighbour (one turn alone has none, but its pitch is still too
     // narrow for the winding length it stands for).
     for (auto& turn : outcome.drawing.turns) turn.overlaps = !fits;
+    for (auto& cut : outcome.drawing.detail.wires) cut.overlaps = !fits;
     return outcome;
 }
 

@@ -45,6 +45,10 @@ bool IsTypedField(UINT id) {
     return false;
 }
 
+UINT AlignOf(lumbrel::CoilDrawingAnchor anchor) {
+    return anchor == lumbrel::CoilDrawingAnchor::kMiddle ? TA_CENTER : TA_LEFT;
+}
+
 }  // namespace
 
 CCoilCheckDlg::CCoilCheckDlg(Start start, CWnd* parent)
@@ -88,6 +92,7 @@ BOOL CCoilCheckDlg::OnInitDialog() {
     m_editDiameter.SetWindowText(m_start.diameter.c_str());
     m_editPitch.SetWindowText(m_start.pitch.c_str());
     m_editTarget.SetWindowText(m_start.target.c_str());
+    m_staticDrawingText.SetWindowText(lumbrel::kCoilDrawingNone);
     return TRUE;  // the first tab stop, Turns, takes the focus
 }
 
@@ -176,6 +181,7 @@ void CCoilCheckDlg::DrawCoil(CDC& dc, const CRect& frame) const {
     CBrush enamel(ink);
     CBrush copper(kCopper);
     CBrush overlapHatch(HS_DIAGCROSS, kOverlap);
+    CBrush hollow;  // never created: no fill
 
     CPen* oldPen = dc.SelectObject(&outline);
     CBrush* oldBrush = dc.SelectObject(&formerFill);
@@ -185,40 +191,43 @@ void CCoilCheckDlg::DrawCoil(CDC& dc, const CRect& frame) const {
     dc.MoveTo(u(former.x), u(drawing.axisY));
     dc.LineTo(u(former.x + former.width), u(drawing.axisY));
 
-    // Each turn's two cuts: the enamel and the copper inside it. An overlapping turn is red,
+    // Each cut of a wire: the enamel and the copper inside it. An overlapping turn is red,
     // hatched and outlined over its copper, so that where turns cut into each other the red
     // lines cross.
     const auto circle = [&dc, &u](double x, double y, double radius) {
         dc.Ellipse(u(x - radius), u(y - radius), u(x + radius), u(y + radius));
     };
-    for (const lumbrel::CoilDrawingTurn& turn : drawing.turns) {
-        const double cuts[2][2] = {{turn.x, turn.yAbove}, {turn.xBelow, turn.yBelow}};
-        for (const auto& at : cuts) {
-            dc.SelectObject(&none);
-            if (turn.overlaps) {
-                dc.SelectObject(&copper);
-                circle(at[0], at[1], turn.bareRadius);
-                dc.SelectObject(&overlapOutline);
-                dc.SelectObject(&overlapHatch);
-                circle(at[0], at[1], turn.radius);
-            } else {
-                dc.SelectObject(&enamel);
-                circle(at[0], at[1], turn.radius);
-                dc.SelectObject(&copper);
-                circle(at[0], at[1], turn.bareRadius);
-            }
+    const auto wireCut = [&](const lumbrel::CoilDrawingWireCut& cut) {
+        dc.SelectObject(&none);
+        if (cut.overlaps) {
+            dc.SelectObject(&copper);
+            circle(cut.x, cut.y, cut.bareRadius);
+            dc.SelectObject(&overlapOutline);
+            dc.SelectObject(&overlapHatch);
+            circle(cut.x, cut.y, cut.radius);
+        } else {
+            dc.SelectObject(&enamel);
+            circle(cut.x, cut.y, cut.radius);
+            dc.SelectObject(&copper);
+            circle(cut.x, cut.y, cut.bareRadius);
         }
+    };
+    for (const lumbrel::CoilDrawingTurn& turn : drawing.turns) {
+        wireCut({turn.x, turn.yAbove, turn.radius, turn.bareRadius, turn.overlaps});
+        wireCut({turn.xBelow, turn.yBelow, turn.radius, turn.bareRadius, turn.overlaps});
     }
 
     dc.SelectObject(&outline);
-    if (drawing.broken) {
-        // Two slanted strokes across the winding where turns are left out.
-        const double half = drawing.fontSize / 2.0;
+    // Two slanted strokes from top to bottom: a length left out of the picture.
+    const double half = drawing.fontSize / 2.0;
+    const auto strokes = [&](double x, double top, double bottom) {
         for (const double dx : {-half / 2.0, half / 2.0}) {
-            const double x = drawing.breakX + dx;
-            dc.MoveTo(u(x - half / 2.0), u(former.y - 2.0 * half));
-            dc.LineTo(u(x + half / 2.0), u(former.y + former.height + 2.0 * half));
+            dc.MoveTo(u(x + dx - half / 2.0), u(top));
+            dc.LineTo(u(x + dx + half / 2.0), u(bottom));
         }
+    };
+    if (drawing.broken) {
+        strokes(drawing.breakX, drawing.breakTop, drawing.breakBottom);
     }
 
     LOGFONT letters;
@@ -227,19 +236,39 @@ void CCoilCheckDlg::DrawCoil(CDC& dc, const CRect& frame) const {
     font.CreateFontIndirect(&letters);
     CFont* oldFont = dc.SelectObject(&font);
     dc.SetTextColor(ink);
+    const auto text = [&dc, &u](const lumbrel::CoilDrawingText& shown) {
+        dc.SetTextAlign(AlignOf(shown.anchor) | TA_BASELINE);
+        dc.TextOut(u(shown.x), u(shown.y), shown.text.c_str());
+    };
     const double tick = drawing.fontSize / 3.0;
-    for (const lumbrel::CoilDrawingDimension* mark : {&drawing.length, &drawing.diameter}) {
-        dc.MoveTo(u(mark->x1), u(mark->y1));
-        dc.LineTo(u(mark->x2), u(mark->y2));
+    const auto dimension = [&](const lumbrel::CoilDrawingDimension& mark) {
+        dc.MoveTo(u(mark.x1), u(mark.y1));
+        dc.LineTo(u(mark.x2), u(mark.y2));
         // Ticks across each end.
-        const bool horizontal = mark->y1 == mark->y2;
-        for (const auto& [x, y] : {std::pair{mark->x1, mark->y1}, std::pair{mark->x2, mark->y2}}) {
+        const bool horizontal = mark.y1 == mark.y2;
+        for (const auto& [x, y] : {std::pair{mark.x1, mark.y1}, std::pair{mark.x2, mark.y2}}) {
             dc.MoveTo(u(horizontal ? x : x - tick), u(horizontal ? y - tick : y));
             dc.LineTo(u(horizontal ? x : x + tick), u(horizontal ? y + tick : y));
         }
-        dc.SetTextAlign((mark->labelCentred ? TA_CENTER : TA_LEFT) | TA_BASELINE);
-        dc.TextOut(u(mark->labelX), u(mark->labelY), mark->label.c_str());
+        text({mark.labelX, mark.labelY, mark.label, mark.anchor});
+    };
+    dimension(drawing.length);
+    dimension(drawing.diameter);
+
+    const lumbrel::CoilDrawingDetail& detail = drawing.detail;
+    dc.SelectObject(&hollow);
+    circle(detail.markX, detail.markY, detail.markRadius);
+    text(detail.markLetter);
+    dc.SelectObject(&formerFill);
+    const lumbrel::CoilDrawingRectangle& strip = detail.former;
+    dc.Rectangle(u(strip.x), u(strip.y), u(strip.x + strip.width), u(strip.y + strip.height));
+    for (const lumbrel::CoilDrawingWireCut& cut : detail.wires) wireCut(cut);
+    dc.SelectObject(&outline);
+    if (detail.pitchBroken) {
+        strokes(detail.breakX, detail.breakTop, detail.breakBottom);
     }
+    for (const lumbrel::CoilDrawingDimension& mark : detail.dimensions) dimension(mark);
+    text(detail.title);
     dc.SelectObject(oldFont);
     dc.SelectObject(oldBrush);
     dc.SelectObject(oldPen);

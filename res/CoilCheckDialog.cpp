@@ -55,13 +55,13 @@ constexpr DialogItemTemplate kCoilCheckItems[] = {
 
     // The drawing is painted by the dialog inside this frame; the line below it says in words
     // what the drawing shows.
-    {Static, IDC_CHECK_DRAWING, "", 0, 7, 152, 386, 102, kBorderedLabel, 0},
-    {Static, IDC_CHECK_DRAWING_TEXT, "", 0, 7, 257, 386, 18, kLabelNoPrefix, 0},
+    {Static, IDC_CHECK_DRAWING, "", 0, 7, 152, 386, 180, kBorderedLabel, 0},
+    {Static, IDC_CHECK_DRAWING_TEXT, "", 0, 7, 335, 386, 18, kLabelNoPrefix, 0},
 };
 
 }  // namespace
 
 constinit const DialogTemplate kCoilCheckDialog{
-    IDD_COIL_CHECK,  false, 0x80C800C0,      0, 0, 0, 400, 280, "Coil Check",
+    IDD_COIL_CHECK,  false, 0x80C800C0,      0, 0, 0, 400, 358, "Coil Check",
     "MS Sans Serif", 8,     kCoilCheckItems,
 };

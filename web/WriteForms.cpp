@@ -12,6 +12,7 @@
 //   {{label ID}}         the window's label, with its unit for screen readers where it has none
 //   {{name ID}}          the window's label alone
 //   {{title ID}}         the window's tooltip
+//   {{no-drawing}}       what the coil check's drawing place says before the first check
 // A template that writes a field's input, a panel number or a reading order by hand fails the
 // build, as does a field of any panel that the page does not show.
 
@@ -23,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CoilDrawing.h"
 #include "MarkupText.h"
 #include "PageFields.h"
 #include "PanelControls.h"
@@ -54,6 +56,7 @@ public:
         std::string_view rest = space == std::string_view::npos ? "" : token.substr(space + 1);
         if (verb == "form") return Form(rest);
         if (verb == "heading") return Heading(rest);
+        if (verb == "no-drawing") return lumbrel::EscapedMarkup(lumbrel::kCoilDrawingNone);
         const std::size_t idEnd = rest.find(' ');
         const std::string_view id = rest.substr(0, idEnd);
         const std::string_view attributes =

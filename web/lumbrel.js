@@ -107,12 +107,20 @@ const byId = (id) => document.getElementById(id);
 // A picture comes as SVG from calc/, with its own description for screen readers.
 const svgParser = new DOMParser();
 
+// A drawing's place without a drawing says so in words, as the page first shows it.
+function noDrawing(element) {
+  const words = document.createElement("p");
+  words.className = "drawing-none";
+  words.textContent = element.dataset.none ?? "";
+  return words;
+}
+
 function setField(id, text) {
   const element = byId(id);
   if (!element) return;
   if (element.dataset.drawing !== undefined) {
-    const svg = svgParser.parseFromString(text, "image/svg+xml").documentElement;
-    element.replaceChildren(svg instanceof SVGSVGElement ? document.importNode(svg, true) : "");
+    const svg = text && svgParser.parseFromString(text, "image/svg+xml").documentElement;
+    element.replaceChildren(svg instanceof SVGSVGElement ? document.importNode(svg, true) : noDrawing(element));
   } else if (element instanceof HTMLInputElement || element instanceof HTMLSelectElement) {
     element.value = text;
     // As in the window, a written text is seen from its start.
@@ -193,7 +201,7 @@ function shownText(element) {
 // they would describe another coil, so they go until it is pressed again. (The other panels
 // keep their answers beside new texts, as the window's do.)
 function clearFigures(form) {
-  for (const result of form.querySelectorAll("output, [data-drawing]")) result.replaceChildren();
+  for (const result of form.querySelectorAll("output, [data-drawing]")) setField(result.id, "");
 }
 
 function readsField(form, element) {

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -72,6 +74,68 @@ int InkedPixels(QWidget* dialog, const CWnd& check) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             if (image.pixelColor(x, y) != background) ++count;
+        }
+    }
+    return count;
+}
+
+// The drawing as painted: scaled alike both ways to fill the frame, less a few pixels all round,
+// and centred in it.
+struct PaintedDrawing {
+    QImage image;  // the frame's inside
+    double pixelsPerInch = 0.0;
+    double left = 0.0;  // where the picture starts in the image
+    double top = 0.0;
+    QPoint At(double x, double y) const {
+        return {static_cast<int>(left + x * pixelsPerInch),
+                static_cast<int>(top + y * pixelsPerInch)};
+    }
+};
+
+PaintedDrawing Painted(QWidget* dialog, const CWnd& check, const lumbrel::CoilDrawing& drawing) {
+    constexpr int kInset = 4;
+    const QRect frame = ControlWidget(check, IDC_CHECK_DRAWING)->geometry();
+    PaintedDrawing painted;
+    painted.image = dialog->grab(frame).toImage();
+    painted.pixelsPerInch = std::min((frame.width() - 2 * kInset) / drawing.width,
+                                     (frame.height() - 2 * kInset) / drawing.height);
+    painted.left = (frame.width() - drawing.width * painted.pixelsPerInch) / 2.0;
+    painted.top = (frame.height() - drawing.height * painted.pixelsPerInch) / 2.0;
+    return painted;
+}
+
+// The height in pixels of the capitals "DETAIL A" that start the detail's title, from the rows
+// that hold ink above its baseline.
+int TitleCapitalsHeight(QWidget* dialog, const CWnd& check, const lumbrel::CoilDrawing& drawing) {
+    const PaintedDrawing painted = Painted(dialog, check, drawing);
+    const double letter = drawing.fontSize * painted.pixelsPerInch;
+    const lumbrel::CoilDrawingText& title = drawing.detail.title;
+    const QPoint baseline = painted.At(title.x, title.y);
+    const QColor background = dialog->palette().color(QPalette::Window);
+    int highest = -1;
+    int lowest = -1;
+    for (int y = baseline.y() - static_cast<int>(1.5 * letter); y <= baseline.y() + 1; ++y) {
+        for (int x = baseline.x(); x < baseline.x() + static_cast<int>(4.0 * letter); ++x) {
+            if (!painted.image.rect().contains(x, y)) continue;
+            if (painted.image.pixelColor(x, y) == background) continue;
+            if (highest < 0) highest = y;
+            lowest = y;
+        }
+    }
+    return highest < 0 ? 0 : lowest - highest + 1;
+}
+
+// Pixels painted in the copper's colour below the whole view: the detail's wires.
+int DetailCopperPixels(QWidget* dialog, const CWnd& check, const lumbrel::CoilDrawing& drawing) {
+    const PaintedDrawing painted = Painted(dialog, check, drawing);
+    const int top = painted.At(0.0, drawing.length.labelY).y() + 2;
+    int count = 0;
+    for (int y = std::max(0, top); y < painted.image.height(); ++y) {
+        for (int x = 0; x < painted.image.width(); ++x) {
+            const QColor c = painted.image.pixelColor(x, y);
+            if (std::abs(c.red() - 0xC4) < 12 && std::abs(c.green() - 0x6F) < 12 &&
+                std::abs(c.blue() - 0x1D) < 12)
+                ++count;
         }
     }
     return count;
@@ -197,6 +261,42 @@ private slots:
         QCOMPARE(drawingText, Q(expected.drawing.description));
         QVERIFY2(inked > 500, qPrintable(QString::number(inked)));
         QCOMPARE(red, 0);  // every turn fits
+    }
+
+    void drawingShowsTheWireInItsDetailWithLettersOfOneSize() {
+        OpenMainWindow window;
+        struct Coil {
+            const char* turns;
+            const char* diameter;
+            const char* pitch;
+            int wire;
+        };
+        // Long and thin, then short and fat.
+        const Coil coils[] = {{"100", "1", "0.1", kWire22}, {"3", "4", "0.2", kWire14}};
+        QString before;
+        QList<int> heights;
+        QList<int> copper;
+        const bool driven = RunCoilCheck(window, [&](QWidget* box, const CWnd& check) {
+            before = ShownText(check, IDC_CHECK_DRAWING_TEXT);
+            for (const Coil& coil : coils) {
+                const lumbrel::CoilDrawing drawing =
+                    lumbrel::CheckCoil(coil.turns, coil.diameter, coil.pitch, coil.wire).drawing;
+                Type(check, IDC_CHECK_TURNS, coil.turns);
+                Type(check, IDC_CHECK_DIAMETER, coil.diameter);
+                Type(check, IDC_CHECK_PITCH, coil.pitch);
+                ChooseWire(check, coil.wire);
+                ClickButton(check, IDC_CHECK_CALC);
+                heights << TitleCapitalsHeight(box, check, drawing);
+                copper << DetailCopperPixels(box, check, drawing);
+            }
+        });
+        QVERIFY(driven);
+        // Before the first check the drawing's line says why there is no drawing.
+        QCOMPARE(before, QString(lumbrel::kCoilDrawingNone));
+        QVERIFY2(heights[0] >= 8 && std::abs(heights[0] - heights[1]) <= 1,
+                 qPrintable(QString("%1 and %2 px").arg(heights[0]).arg(heights[1])));
+        // Two cuts of #22 at least 24 px across, their copper a little less.
+        for (int pixels : copper) QVERIFY2(pixels > 700, qPrintable(QString::number(pixels)));
     }
 
     void badInputShowsTheChecksMessageAndChangesNothing() {
@@ -475,8 +575,7 @@ private slots:
                 const QString name = label && control->accessibleName().isEmpty()
                                          ? label->text()
                                          : control->accessibleName();
-                if (name.isEmpty() && control != ControlWidget(check, IDC_CHECK_DRAWING_TEXT))
-                    unnamed << control->metaObject()->className();
+                if (name.isEmpty()) unnamed << control->metaObject()->className();
             }
             ControlWidget(check, IDC_CHECK_TURNS)->setFocus();
             for (int step = 0; step < 18; ++step) {

@@ -182,6 +182,20 @@ std::string RunCoilCheck(const std::string& turns, const std::string& diameter,
         }
         hash.Add(mark->label);
     }
+    const CoilDrawingDetail& detail = drawing.detail;
+    for (const double value : {detail.scale, detail.markX, detail.markY, detail.markRadius,
+                               detail.breakX, detail.breakTop, detail.breakBottom}) {
+        hash.Add(value);
+    }
+    for (const CoilDrawingWireCut& cut : detail.wires) {
+        for (const double value : {cut.x, cut.y, cut.radius, cut.bareRadius}) hash.Add(value);
+    }
+    for (const CoilDrawingDimension& mark : detail.dimensions) {
+        for (const double value : {mark.x1, mark.y1, mark.x2, mark.y2, mark.labelX, mark.labelY})
+            hash.Add(value);
+        hash.Add(mark.label);
+    }
+    hash.Add(detail.title.text);
     hash.Add(drawing.description);
     const std::string svg = CoilDrawingSvg(drawing);
     hash.Add(svg);

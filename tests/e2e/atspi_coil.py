@@ -129,6 +129,15 @@ def set_screen_reader_running():
         check=True, stdout=subprocess.DEVNULL)
 
 
+def every_control_named(dialog, when):
+    """No label, button or field of the dialog that a screen reader meets without a name."""
+    for node in descendants(dialog):
+        if node.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_PUSH_BUTTON) + FIELD_ROLES \
+                and not node.name:
+            fail(f"a {node.getRoleName()} of the Coil Check without a name {when}, "
+                 f"described {node.description!r}")
+
+
 def check_coil(app):
     """The Coil Check dialog from the system menu's access key, read and pressed over the bus."""
     # A shortcut reaches only the active window, and the menu must be up before its access key
@@ -160,6 +169,8 @@ def check_coil(app):
         if heard != text:
             fail(f"Coil Check {name!r} opened with {heard!r}, not {text!r}")
 
+    # Before the first check too: the drawing's line is not an empty caption.
+    every_control_named(dialog, "before the first check")
     press(find_control(dialog, pyatspi.ROLE_PUSH_BUTTON, "Check"))
     figures = {
         "Round wire (low frequency)": "10.39 uH",
@@ -174,11 +185,7 @@ def check_coil(app):
                  lambda f=field, t=text: f.queryText().getText(0, -1) == t, 10,
                  lambda f=field: f.queryText().getText(0, -1))
         print(f"e2e-atspi: Coil Check {name}: {text!r}")
-    for node in descendants(dialog):
-        if node.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_PUSH_BUTTON) + FIELD_ROLES \
-                and not node.name:
-            fail(f"a {node.getRoleName()} of the Coil Check without a name, "
-                 f"described {node.description!r}")
+    every_control_named(dialog, "after a check")
 
     type_wire(dialog)
 

@@ -92,6 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 drawing.turns.size() <= static_cast<std::size_t>(lumbrel::kCoilDrawingMostTurns),
             "turns drawn");
     for (const auto& turn : drawing.turns) Require(turn.overlaps == overlaps, "overlap flags");
+    Require(!drawing.detail.wires.empty() && drawing.detail.scale >= 1.0,
+            "a detail, magnified, of every coil drawn");
+    for (const auto& cut : drawing.detail.wires)
+        Require(cut.overlaps == overlaps, "overlap flags in the detail");
     const std::string svg = lumbrel::CoilDrawingSvg(drawing);
     Require(svg.rfind("<svg", 0) == 0 && svg.size() >= 6 &&
                 svg.compare(svg.size() - 6, 6, "</svg>") == 0,

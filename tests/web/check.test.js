@@ -72,10 +72,12 @@ test("opens with the coil panel's coil and the wire list's choice; Enter gives t
   // By the round-wire figure, 10 uH lies between 42 and 43 turns.
   await expectExactText(figure(page, "Turns for the target"), "42 turns (9.875 uH) or 43 (10.13 uH)");
 
-  // The winding to scale: both cuts of each of the 44 turns, none overlapping, said in words.
+  // The winding to scale: both cuts of each of the 44 turns and the detail's two, none
+  // overlapping, said in words.
   const drawing = group.getByRole("img");
   await expect(drawing).toHaveAttribute("aria-label", /44 turns/);
-  await expect(drawing.locator("circle.turn")).toHaveCount(88);
+  await expect(drawing.locator("circle.turn")).toHaveCount(88 + 2);
+  await expect(drawing.locator(".detail circle.turn")).toHaveCount(2);
   await expect(drawing.locator("circle.overlap")).toHaveCount(0);
   // Drawn in the page's ink, so that it follows the colour scheme.
   const [ink, drawn] = await drawing.evaluate((svg) =>
@@ -141,7 +143,10 @@ test("a wire too thick for the pitch: the message, and behind it what needs no w
   await expectExactText(figure(page, "Wire fit"), "does not fit, turns overlap by 0.0182 in");
   await expectExactText(figure(page, "Round wire (low frequency)"), "");
   await expectExactText(figure(page, "DC resistance at 20 C"), "");
-  await expect(check(page).getByRole("img").locator("circle.overlap")).toHaveCount(88);
+  await expect(check(page).getByRole("img").locator("circle.overlap")).toHaveCount(88 + 2);
+  await expect(check(page).getByRole("img").locator(".detail circle.overlap")).toHaveCount(2);
+  await expect.poll(() => check(page).getByRole("img").locator(".detail text", { hasText: "overlap" }).textContent())
+    .toBe("overlap = 0.0182 in");
   await screenshot(page, "coil-check-overlap", { fullPage: true });
   await dialog.getByRole("button", { name: "OK" }).click();
   await expect(check(page).getByRole("button", { name: "Check" })).toBeFocused();
@@ -170,7 +175,7 @@ for (const [how, change] of changes) {
     await change(group);
     for (const [, name] of FIGURES) await expectExactText(figure(page, name), "");
     await expect(group.getByRole("img")).toHaveCount(0);
-    await expectExactText(group.locator("#check-drawing"), "");
+    await expectExactText(group.locator("#check-drawing"), "No drawing yet: Check draws the winding here.");
   });
 }
 
@@ -205,6 +210,38 @@ test("Enter in the Wire Size list checks, as Enter in any field calculates its p
   await page.keyboard.press("Enter");
   await expect(dialog).toBeHidden();
   await expect(wire).toBeFocused();
+});
+
+test("before a check the drawing's place says so; a check draws a detail where the wire is large, in letters of one size", async ({ page }) => {
+  const group = check(page);
+  await expect(group.getByRole("img")).toHaveCount(0);
+  await expectExactText(page.locator("#check-drawing"), "No drawing yet: Check draws the winding here.");
+  await expect(group.getByText("No drawing yet: Check draws the winding here.")).toBeVisible();
+
+  // Long and thin, short and fat, the worked example.
+  const coils = [
+    { n: "100", d: "1", s: "0.1", size: "#22 AWG", title: "DETAIL A, SCALE 40:1" },
+    { n: "3", d: "4", s: "0.2", size: "#14 AWG", title: "DETAIL A, SCALE 30:1" },
+    { n: "44", d: "1", s: "0.1", size: "#22 AWG", title: "DETAIL A, SCALE 20:1" },
+  ];
+  const letters = [];
+  for (const { title, ...coil } of coils) {
+    await typeCheck(page, coil);
+    await group.getByRole("button", { name: "Check" }).click();
+    const drawing = group.getByRole("img");
+    await expect.poll(() => drawing.locator(".detail-title").textContent()).toBe(title);
+    // The whole view draws #22 on 4.4 in of coil a pixel or two wide; the detail, large.
+    const wire = await drawing.locator(".detail circle.turn").first().boundingBox();
+    expect(wire.width).toBeGreaterThanOrEqual(24);
+    // Each label's letter height in CSS pixels, as the picture is scaled into the page.
+    letters.push(...await drawing.locator("text").evaluateAll((texts) => texts.map((text) =>
+      Number(text.getAttribute("font-size")) * text.ownerSVGElement.getScreenCTM().a)));
+  }
+  await page.locator("#check-drawing").scrollIntoViewIfNeeded();
+  await screenshot(page, "coil-check-drawing", { clip: await page.locator("#check-drawing").boundingBox() });
+  expect(letters.length).toBeGreaterThan(3 * 6);
+  expect(Math.max(...letters) - Math.min(...letters)).toBeLessThan(0.1);
+  expect(Math.min(...letters)).toBeGreaterThanOrEqual(10);
 });
 
 // The same coil gives the same texts on the page as on the command line, figures and messages

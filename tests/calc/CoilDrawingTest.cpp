@@ -1,0 +1,181 @@
+// The coil check's drawing as a user sees it: the wire legible in the detail at the sizes the
+// page and the window draw it, its labels one size and clear of each other, whatever the coil.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "CoilCheck.h"
+#include "CoilDrawing.h"
+#include "WireGauge.h"
+
+namespace lumbrel {
+namespace {
+
+constexpr int kWire14 = 0;
+constexpr int kWire22 = kDefaultWireIndex;
+constexpr int kWire34 = 10;
+
+// The drawing's width in pixels: the page's check panel on a 980 px page, and the window's
+// frame on the offscreen platform.
+constexpr double kPageDrawingPixels = 315.0;
+constexpr double kWindowDrawingPixels = 380.0;
+// A wire cut this wide shows its enamel round its copper.
+constexpr double kLegibleWirePixels = 24.0;
+
+struct Coil {
+    const char* turns;
+    const char* diameter;
+    const char* pitch;
+    int wire;
+};
+
+std::string Name(const Coil& coil) {
+    return std::string(coil.turns) + " turns, D " + coil.diameter + ", p " + coil.pitch +
+           ", wire " + std::to_string(coil.wire);
+}
+
+// Long and thin, short and fat, close-wound, overlapping, broken, a thin wire far apart.
+const std::vector<Coil> kCoils = {
+    {"44", "1", "0.1", kWire22},    {"100", "1", "0.1", kWire22}, {"1000", "1", "0.05", kWire34},
+    {"3", "4", "0.2", kWire14},     {"1", "2", "0.5", kWire22},   {"20", "0.3", "0.0281", kWire22},
+    {"10", "0.5", "0.05", kWire14}, {"5", "1", "0.3", kWire34},
+};
+
+TEST(CoilDrawingDetail, ShowsTheWireLargeEnoughToSeeOnThePageAndInTheWindow) {
+    for (const Coil& coil : kCoils) {
+        SCOPED_TRACE(Name(coil));
+        const CoilCheckOutcome outcome =
+            CheckCoil(coil.turns, coil.diameter, coil.pitch, coil.wire);
+        const CoilDrawing& drawing = outcome.drawing;
+        ASSERT_FALSE(drawing.detail.wires.empty());
+        const double across = 2.0 * drawing.detail.wires.front().radius / drawing.width;
+        EXPECT_GE(across * kPageDrawingPixels, kLegibleWirePixels);
+        EXPECT_GE(across * kWindowDrawingPixels, kLegibleWirePixels);
+        // The whole view, for comparison, draws it smaller than the detail.
+        EXPECT_LT(drawing.turns.front().radius, drawing.detail.wires.front().radius);
+    }
+}
+
+TEST(CoilDrawingDetail, MagnifiesTheFirstTwoTurnsByARoundScale) {
+    struct Case {
+        Coil coil;
+        double scale;
+        const char* title;
+        const char* pitch;
+        const char* gap;
+    };
+    // The picture of 44 turns of #22 on 1 in is 5.1 in of the whole view wide; its detail has
+    // 53 % of that, 2.7 in, for 0.128 in of wire and pitch: 20 times fits, 25 does not. At 100
+    // turns the picture is 11.6 in wide: 40 times. The overlapping #14 is held by the detail's
+    // height, 14 % of a 2.5 in picture, for its 0.068 in: 5 times, not 6.
+    const Case cases[] = {
+        {{"44", "1", "0.1", kWire22},
+         20.0,
+         "DETAIL A, SCALE 20:1",
+         "p = 0.1000 in",
+         "gap = 0.0719 in"},
+        {{"100", "1", "0.1", kWire22},
+         40.0,
+         "DETAIL A, SCALE 40:1",
+         "p = 0.1000 in",
+         "gap = 0.0719 in"},
+        {{"10", "0.5", "0.05", kWire14},
+         5.0,
+         "DETAIL A, SCALE 5:1",
+         "p = 0.0500 in",
+         "overlap = 0.0182 in"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Name(c.coil));
+        const CoilCheckOutcome outcome =
+            CheckCoil(c.coil.turns, c.coil.diameter, c.coil.pitch, c.coil.wire);
+        const CoilDrawingDetail& detail = outcome.drawing.detail;
+        const double pitch = std::stod(c.coil.pitch);
+        const double wire = WireDiameters[static_cast<std::size_t>(c.coil.wire)];
+        EXPECT_EQ(detail.scale, c.scale);
+        EXPECT_EQ(detail.title.text, c.title);
+        ASSERT_EQ(detail.wires.size(), 2u);
+        EXPECT_NEAR(detail.wires[1].x - detail.wires[0].x, pitch * c.scale, 1e-9);
+        EXPECT_NEAR(detail.wires[0].radius, wire / 2.0 * c.scale, 1e-9);
+        EXPECT_NEAR(detail.wires[0].bareRadius, outcome.figures.bareInches / 2.0 * c.scale, 1e-9);
+        ASSERT_EQ(detail.dimensions.size(), 4u);
+        EXPECT_EQ(detail.dimensions[0].label, c.pitch);
+        EXPECT_NEAR(detail.dimensions[0].x2 - detail.dimensions[0].x1, pitch * c.scale, 1e-9);
+        EXPECT_EQ(detail.dimensions[1].label, c.gap);
+        EXPECT_NEAR(detail.dimensions[1].x2 - detail.dimensions[1].x1,
+                    std::abs(pitch - wire) * c.scale, 1e-9);
+        EXPECT_NEAR(detail.dimensions[2].y2 - detail.dimensions[2].y1, wire * c.scale, 1e-9);
+        EXPECT_NEAR(detail.dimensions[3].y2 - detail.dimensions[3].y1,
+                    outcome.figures.bareInches * c.scale, 1e-9);
+        // An overlap shows in the detail as in the whole view.
+        const bool overlaps = outcome.problem == CoilCheckProblem::kOverlap;
+        for (const CoilDrawingWireCut& cut : detail.wires) EXPECT_EQ(cut.overlaps, overlaps);
+        const std::string svg = CoilDrawingSvg(outcome.drawing);
+        EXPECT_NE(svg.find(">" + std::string(c.title) + "</text>"), std::string::npos);
+        EXPECT_NE(svg.find(">" + std::string(c.gap) + "</text>"), std::string::npos);
+    }
+    EXPECT_EQ(CoilDrawingScaleText(0.5), "1:2");
+    EXPECT_EQ(CoilDrawingScaleText(1.0), "1:1");
+}
+
+// Where a label's letters lie, from a generous 0.6 em a character.
+struct Box {
+    double left, top, right, bottom;
+};
+
+Box BoxOf(const CoilDrawingText& text, double fontSize) {
+    const double width = static_cast<double>(text.text.size()) * 0.6 * fontSize;
+    const double left = text.anchor == CoilDrawingAnchor::kMiddle ? text.x - width / 2.0 : text.x;
+    return {left, text.y - 0.75 * fontSize, left + width, text.y + 0.25 * fontSize};
+}
+
+bool Meet(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+TEST(CoilDrawingLabels, KeepOneSizeAndStayClearOfEachOtherInsideThePicture) {
+    std::string fontSizeText;
+    for (const Coil& coil : kCoils) {
+        SCOPED_TRACE(Name(coil));
+        const CoilDrawing drawing =
+            CheckCoil(coil.turns, coil.diameter, coil.pitch, coil.wire).drawing;
+        EXPECT_NEAR(drawing.width / drawing.height, kCoilDrawingAspect, 1e-9);
+        EXPECT_NEAR(drawing.width / drawing.fontSize, kCoilDrawingLetters, 1e-9);
+        // The SVG is scaled to its box by its width, so one letter size is one text.
+        const std::string svg = CoilDrawingSvg(drawing);
+        const std::size_t at = svg.find("font-size=\"");
+        ASSERT_NE(at, std::string::npos);
+        const std::string size = svg.substr(at, svg.find('"', at + 11) - at);
+        if (fontSizeText.empty()) fontSizeText = size;
+        EXPECT_EQ(size, fontSizeText);
+
+        std::vector<CoilDrawingText> texts;
+        for (const CoilDrawingDimension* mark : {&drawing.length, &drawing.diameter})
+            texts.push_back({mark->labelX, mark->labelY, mark->label, mark->anchor});
+        for (const CoilDrawingDimension& mark : drawing.detail.dimensions)
+            texts.push_back({mark.labelX, mark.labelY, mark.label, mark.anchor});
+        texts.push_back(drawing.detail.title);
+        texts.push_back(drawing.detail.markLetter);
+        const Box picture{0.0, 0.0, drawing.width, drawing.height};
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const Box box = BoxOf(texts[i], drawing.fontSize);
+            EXPECT_GE(box.left, picture.left) << texts[i].text;
+            EXPECT_LE(box.right, picture.right) << texts[i].text;
+            EXPECT_GE(box.top, picture.top) << texts[i].text;
+            EXPECT_LE(box.bottom, picture.bottom) << texts[i].text;
+            for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                EXPECT_FALSE(Meet(box, BoxOf(texts[j], drawing.fontSize)))
+                    << texts[i].text << " / " << texts[j].text;
+            }
+        }
+        // The detail's wires lie below the whole view's lowest mark, clear of its labels.
+        const CoilDrawingWireCut& first = drawing.detail.wires.front();
+        EXPECT_GT(first.y - first.radius, drawing.length.labelY + 0.25 * drawing.fontSize);
+    }
+}
+
+}  // namespace
+}  // namespace lumbrel

@@ -33,7 +33,8 @@ struct Attempt {
 // product is short by under w units, and the second product (with the low word) by under two.
 // The answer is decided unless that shortfall could carry into the 54 bits kept (53 and the
 // rounding bit), or the bits below those are all zero, which could be an exact tie.
-Attempt EiselLemire(std::uint64_t w, int q) {
+// Inlined at both of its uses, which are on the reader's quick path.
+[[gnu::always_inline]] inline Attempt EiselLemire(std::uint64_t w, int q) {
     const int leadingZeros = std::countl_zero(w);
     w <<= leadingZeros;
     const std::uint64_t* power = kPowersOfTen128[q - kMinPowerOfTen128];

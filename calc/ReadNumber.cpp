@@ -114,7 +114,8 @@ std::uint64_t EightDigitsValue(std::uint64_t word) {
 
 constexpr int kLeadingDigits = 19;  // as many as 64 bits always hold
 
-// The first significant digits of a mantissa and where its value lies, from one pass over it.
+// Up to the first 19 significant digits of a mantissa as one integer, and whether a digit not
+// zero came after them.
 struct LeadingDigitsOfText {
     std::uint64_t w = 0;
     int taken = 0;
@@ -134,7 +135,8 @@ const char* SkipDroppedDigits(const char* p, const char* end, LeadingDigitsOfTex
 }
 
 // Reads the digits from `p` and returns where they end: those up to the 19th significant digit go
-// into w, the rest only say whether one of them is not zero.
+// into w, the rest only say whether one of them is not zero. Inlined at both of its uses: a call
+// costs as much as reading a short field's digits.
 [[gnu::always_inline]] inline const char* ReadDigits(const char* p, const char* end,
                                                      LeadingDigitsOfText& digits) {
     std::uint64_t w = digits.w;

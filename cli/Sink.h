@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace lumbrel::cli {
@@ -16,7 +17,14 @@ public:
     Sink& operator=(const Sink&) = delete;
     ~Sink() { Flush(); }
 
-    void Put(std::string_view text);
+    void Put(std::string_view text) {
+        if (text.size() <= buffer_.size() - used_) {
+            std::memcpy(buffer_.data() + used_, text.data(), text.size());
+            used_ += text.size();
+        } else {
+            PutInParts(text);
+        }
+    }
     void Put(char c) {
         if (used_ == buffer_.size()) Flush();
         buffer_[used_++] = c;
@@ -32,6 +40,8 @@ public:
     void PutJsonString(std::string_view text);
 
 private:
+    void PutInParts(std::string_view text);
+
     int fd_;
     bool failed_ = false;
     std::size_t used_ = 0;

@@ -146,6 +146,10 @@ bool CsvReader::ReadRecord(CsvRecord& record) {
     // A record whose first byte was a lone CR has it in its first cell already.
     State state = record.cells[0].Empty() ? State::kCellStart : State::kUnquoted;
     for (;;) {
+        // A cell that starts with anything but a quote is unquoted from its first byte.
+        if (state == State::kCellStart && pos_ < end_ && buffer_[pos_] != '"') {
+            state = State::kUnquoted;
+        }
         if (state == State::kUnquoted) TakeUnquotedRun(record);
         const int got = Get();
         if (got < 0) {

@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -34,7 +33,7 @@ public:
     void Clear() { size_ = 0; }
     void Append(std::string_view text) {
         const std::size_t count = std::min(text.size(), bytes_.size() - size_);
-        std::memcpy(bytes_.data() + size_, text.data(), count);
+        std::copy_n(text.begin(), count, bytes_.begin() + size_);
         size_ += count;
     }
 

@@ -3,9 +3,9 @@
 // full disk or a closed pipe (SIGPIPE ignored) turns into the I/O exit status. A batch asks
 // Failed after each row and stops there; the rest is dropped, as nothing can reach the reader.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstring>
 #include <string_view>
 
 namespace lumbrel::cli {
@@ -19,7 +19,7 @@ public:
 
     void Put(std::string_view text) {
         if (text.size() <= buffer_.size() - used_) {
-            std::memcpy(buffer_.data() + used_, text.data(), text.size());
+            std::copy(text.begin(), text.end(), buffer_.begin() + used_);
             used_ += text.size();
         } else {
             PutInParts(text);

@@ -11,10 +11,12 @@ namespace lumbrel::cli {
 
 namespace {
 
+void Append(CsvRecord& record, std::string_view text) {
+    if (record.count < kMaxCells) record.cells[record.count].Append(text);
+}
+
 void Append(CsvRecord& record, char c) {
-    if (record.count >= kMaxCells) return;
-    std::string& cell = record.cells[record.count];
-    if (cell.size() < kCellKeep) cell.push_back(c);
+    Append(record, std::string_view(&c, 1));
 }
 
 void EndCell(CsvRecord& record) {
@@ -105,7 +107,7 @@ bool CsvReader::Next(CsvRecord& record) {
         SkipByteOrderMark();
     }
     for (;;) {
-        for (std::string& cell : record.cells) cell.clear();
+        for (CsvCell& cell : record.cells) cell.Clear();
         record.count = 0;
         record.line = line_;
         record.endsWithCrLf = false;
@@ -127,11 +129,28 @@ bool CsvReader::Next(CsvRecord& record) {
     }
 }
 
+// Takes the buffered bytes of an unquoted cell up to its comma or line end at once: nearly all
+// of a file is such runs, and a byte at a time through Get and Append cost more than the
+// panels' own work.
+void CsvReader::TakeUnquotedRun(CsvRecord& record) {
+    const char* const begin = buffer_.data() + pos_;
+    const char* const end = buffer_.data() + end_;
+    const char* stop = begin;
+    while (stop != end && *stop != ',' && *stop != '\n' && *stop != '\r') ++stop;
+    Append(record, std::string_view(begin, stop));
+    pos_ += static_cast<std::size_t>(stop - begin);
+}
+
 bool CsvReader::ReadRecord(CsvRecord& record) {
     enum class State { kCellStart, kUnquoted, kQuoted, kAfterQuote };
     // A record whose first byte was a lone CR has it in its first cell already.
-    State state = record.cells[0].empty() ? State::kCellStart : State::kUnquoted;
+    State state = record.cells[0].Empty() ? State::kCellStart : State::kUnquoted;
     for (;;) {
+        // A cell that starts with anything but a quote is unquoted from its first byte.
+        if (state == State::kCellStart && pos_ < end_ && buffer_[pos_] != '"') {
+            state = State::kUnquoted;
+        }
+        if (state == State::kUnquoted) TakeUnquotedRun(record);
         const int got = Get();
         if (got < 0) {
             // Cut short: by a failed read, or by the hook. Nothing of it is handed out.

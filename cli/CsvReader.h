@@ -12,10 +12,11 @@
 // A record that a read error cuts short is dropped, not handed out as if the input had ended
 // there: its cells are what happened to arrive, not what the writer wrote.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <functional>
-#include <string>
+#include <string_view>
 
 #include "PanelDescription.h"
 
@@ -24,10 +25,27 @@ namespace lumbrel::cli {
 inline constexpr std::size_t kCellKeep = kFieldBufferSize - 1;
 inline constexpr std::size_t kMaxCells = 8;
 
+// A cell's first kCellKeep bytes, kept in place so that no row allocates.
+class CsvCell {
+public:
+    std::string_view Text() const { return {bytes_.data(), size_}; }
+    bool Empty() const { return size_ == 0; }
+    void Clear() { size_ = 0; }
+    void Append(std::string_view text) {
+        const std::size_t count = std::min(text.size(), bytes_.size() - size_);
+        std::copy_n(text.begin(), count, bytes_.begin() + size_);
+        size_ += count;
+    }
+
+private:
+    std::array<char, kCellKeep> bytes_;
+    std::size_t size_ = 0;
+};
+
 struct CsvRecord {
-    std::array<std::string, kMaxCells> cells;  // the first kMaxCells cells, each cut
-    std::size_t count = 0;                     // every cell of the record, kept or not
-    std::size_t line = 0;                      // the line the record starts on, from 1
+    std::array<CsvCell, kMaxCells> cells;  // the first kMaxCells cells, each cut
+    std::size_t count = 0;                 // every cell of the record, kept or not
+    std::size_t line = 0;                  // the line the record starts on, from 1
     bool endsWithCrLf = false;
     bool unclosedQuote = false;  // the input ended inside a quoted cell
 };
@@ -57,6 +75,7 @@ private:
     bool WouldWait();
     void SkipByteOrderMark();
     bool ReadRecord(CsvRecord& record);
+    void TakeUnquotedRun(CsvRecord& record);
     bool EndsLine();
 
     int fd_;

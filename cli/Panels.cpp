@@ -211,7 +211,8 @@ void Press(const Panel& panel, const Inputs& given, Answer& answer) {
     answer.status = kExitDone;
     answer.written.fill(false);
     const std::size_t typed = TypedFieldCount(panel);
-    for (std::size_t i = 0; i < kMaxFields; ++i) {
+    // Only the panel's own fields: nothing reads the places past them.
+    for (std::size_t i = 0; i < panel.fields.size(); ++i) {
         if (i < typed) {
             answer.texts[i].assign(ReadField(given[i], described.readCount));
         } else {

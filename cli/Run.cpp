@@ -46,7 +46,7 @@ std::string ReadHeader(const Panel& panel, const CsvRecord& header,
     std::array<bool, kMaxFields> seen{};
     for (std::size_t column = 0; column < header.count; ++column) {
         // Spaces around a name are the writer's layout, not part of it.
-        const std::string_view name = TrimSpaces(header.cells[column]);
+        const std::string_view name = TrimSpaces(header.cells[column].Text());
         const int field = FindField(panel, name);
         if (field < 0) {
             return where + " names '" + std::string(name) + "', which " +
@@ -204,7 +204,7 @@ int RunBatch(const Request& request, CsvReader& in, Sink& out, Sink& err) {
         } else {
             Inputs given{};
             for (std::size_t column = 0; column < columns; ++column) {
-                given[fieldOfColumn[column]] = record.cells[column];
+                given[fieldOfColumn[column]] = record.cells[column].Text();
             }
             Press(panel, given, answer);
             if (answer.kind == Answer::Kind::kMessage) ++messages;

@@ -40,7 +40,7 @@ std::size_t Utf8SequenceLength(std::string_view text) {
 
 }  // namespace
 
-void Sink::Put(std::string_view text) {
+void Sink::PutInParts(std::string_view text) {
     while (!text.empty()) {
         if (used_ == buffer_.size()) Flush();
         const std::size_t count = std::min(text.size(), buffer_.size() - used_);

@@ -3,6 +3,7 @@
 // full disk or a closed pipe (SIGPIPE ignored) turns into the I/O exit status. A batch asks
 // Failed after each row and stops there; the rest is dropped, as nothing can reach the reader.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -16,7 +17,14 @@ public:
     Sink& operator=(const Sink&) = delete;
     ~Sink() { Flush(); }
 
-    void Put(std::string_view text);
+    void Put(std::string_view text) {
+        if (text.size() <= buffer_.size() - used_) {
+            std::copy(text.begin(), text.end(), buffer_.begin() + used_);
+            used_ += text.size();
+        } else {
+            PutInParts(text);
+        }
+    }
     void Put(char c) {
         if (used_ == buffer_.size()) Flush();
         buffer_[used_++] = c;
@@ -32,6 +40,8 @@ public:
     void PutJsonString(std::string_view text);
 
 private:
+    void PutInParts(std::string_view text);
+
     int fd_;
     bool failed_ = false;
     std::size_t used_ = 0;

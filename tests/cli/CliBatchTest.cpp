@@ -157,9 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
         // and the rows go out with the header's CRLF.
         CliCase{{"check", "--batch"},
                 "N,D,S,Size\r\n44,1,0.1,22\r",
-                "N,D,S,Size,L,Lsheet,Lwheeler,Dev,Fit,Wire,R,C,SRF,error\r\n"
-                "44,1,0.1,#22 AWG,10.39 uH,10.04 uH,9.979 uH,3.9 % low,\"fits, gap 0.0719 in\","
-                "138.2 in (11.52 ft),0.186 ohm,1.6 pF (estimate),39 MHz (estimate),\r\n",
+                "N,D,S,Size,Target,L,Lsheet,Lwheeler,Dev,Fit,Wire,R,C,SRF,Turns,error\r\n"
+                "44,1,0.1,#22 AWG,,10.39 uH,10.04 uH,9.979 uH,3.9 % low,\"fits, gap 0.0719 in\","
+                "138.2 in (11.52 ft),0.186 ohm,1.6 pF (estimate),39 MHz (estimate),,\r\n",
                 "",
                 0},
         CliCase{{"wire", "--batch"}, "Size\r", "Size,Dia,error\r\n", "", 0},
@@ -175,11 +175,11 @@ INSTANTIATE_TEST_SUITE_P(
         // the spaces, and so does a size, as the list reads one.
         CliCase{{"check", "--batch"},
                 "N, D, S, Size\n44, 1, 0.1, 22\n44, 1, 0.1,  #22 AWG \n",
-                "N,D,S,Size,L,Lsheet,Lwheeler,Dev,Fit,Wire,R,C,SRF,error\n"
-                "44, 1, 0.1,#22 AWG,10.39 uH,10.04 uH,9.979 uH,3.9 % low,\"fits, gap 0.0719 in\","
-                "138.2 in (11.52 ft),0.186 ohm,1.6 pF (estimate),39 MHz (estimate),\n"
-                "44, 1, 0.1,#22 AWG,10.39 uH,10.04 uH,9.979 uH,3.9 % low,\"fits, gap 0.0719 in\","
-                "138.2 in (11.52 ft),0.186 ohm,1.6 pF (estimate),39 MHz (estimate),\n",
+                "N,D,S,Size,Target,L,Lsheet,Lwheeler,Dev,Fit,Wire,R,C,SRF,Turns,error\n"
+                "44, 1, 0.1,#22 AWG,,10.39 uH,10.04 uH,9.979 uH,3.9 % low,\"fits, gap 0.0719 in\","
+                "138.2 in (11.52 ft),0.186 ohm,1.6 pF (estimate),39 MHz (estimate),,\n"
+                "44, 1, 0.1,#22 AWG,,10.39 uH,10.04 uH,9.979 uH,3.9 % low,\"fits, gap 0.0719 in\","
+                "138.2 in (11.52 ft),0.186 ohm,1.6 pF (estimate),39 MHz (estimate),,\n",
                 "",
                 0},
         // The window's buffer ends a text at a NUL.

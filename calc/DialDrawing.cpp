@@ -478,9 +478,12 @@ const char* ClassOf(DialInk ink) {
     return "outline";
 }
 
+// A length to a hundredth of a millimetre, as short as that allows ("12.5", "100").
 std::string Mm(double value) {
     std::string text = FormatText("%.2f", value);
-    if (text == "-0.00") text = "0.00";
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    if (text == "-0") text = "0";
     return text;
 }
 

@@ -303,14 +303,23 @@ double DialTuning::FractionAt(double hertz) const {
 
 // ---------------------------------------------------------------------------------------------
 
-std::string ExactNumberText(std::int64_t digits, int exponent) {
-    if (digits <= 0) return {};
-    const Decimal decimal = DecimalOf(digits, exponent);
-    if (decimal.lead >= -6 && decimal.lead <= 15) return PlaceDigits(decimal.digits, decimal.lead);
+namespace {
+
+// "1.25e+20": the digits with the point after the first, and the power of ten of that one.
+std::string ExponentText(const Decimal& decimal) {
     std::string text = decimal.digits.substr(0, 1);
     if (decimal.digits.size() > 1) text += "." + decimal.digits.substr(1);
     text += decimal.lead < 0 ? "e-" : "e+";
     return text + std::to_string(decimal.lead < 0 ? -decimal.lead : decimal.lead);
+}
+
+}  // namespace
+
+std::string ExactNumberText(std::int64_t digits, int exponent) {
+    if (digits <= 0) return {};
+    const Decimal decimal = DecimalOf(digits, exponent);
+    if (decimal.lead >= -6 && decimal.lead <= 15) return PlaceDigits(decimal.digits, decimal.lead);
+    return ExponentText(decimal);
 }
 
 int FrequencyUnitPower(std::int64_t digits, int exponent) {
@@ -338,7 +347,7 @@ std::string FrequencyUnitName(int power) {
 std::string ExactFrequencyText(std::int64_t digits, int exponent) {
     if (digits <= 0) return {};
     const Decimal decimal = DecimalOf(digits, exponent);
-    if (decimal.lead < -3 || decimal.lead > 18) return ExactNumberText(digits, exponent) + " Hz";
+    if (decimal.lead < -3 || decimal.lead > 18) return ExponentText(decimal) + " Hz";
     const int power = FrequencyUnitPower(digits, exponent);
     return ExactNumberText(digits, exponent - power) + " " + FrequencyUnitName(power);
 }

@@ -168,6 +168,8 @@ MessageKind KindOf(CoilCheckProblem problem) {
             return MessageKind::kCheckWireOverlaps;
         case CoilCheckProblem::kOutOfRange:
             return MessageKind::kCheckOutOfRange;
+        case CoilCheckProblem::kTarget:
+            return MessageKind::kCheckTarget;
     }
     return MessageKind::kCheckTurns;
 }
@@ -180,6 +182,91 @@ CoilCheckOutcome Refuse(CoilCheckProblem problem, std::string text) {
 }
 
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+
+// The inductances of `turns` turns, D and p in inches: the check's own figures and the target's
+// counts come through these same steps, so that a count's inductance is the check's for it.
+double SheetHenries(double turns, double diameter, double pitch, double nagaoka) {
+    const double d = diameter * kMetresPerInch;
+    const double p = pitch * kMetresPerInch;
+    return ((kMu0 * kPi / 4.0) * d) * (d / p) * turns * nagaoka;
+}
+
+double RoundWireHenries(double sheet, double turns, double diameter, double rosaG, double rosaH) {
+    const double d = diameter * kMetresPerInch;
+    return sheet - ((kMu0 * (d / 2.0)) * turns) * (rosaG + rosaH);
+}
+
+// x = D / l, formed so that a huge N p does not overflow on the way.
+double NagaokaOf(double turns, double diameter, double pitch) {
+    return coil::NagaokaCoefficient((diameter / pitch) / turns);
+}
+
+double RoundWireHenriesAt(double turns, double diameter, double pitch, double rosaG) {
+    const double sheet = SheetHenries(turns, diameter, pitch, NagaokaOf(turns, diameter, pitch));
+    return RoundWireHenries(sheet, turns, diameter, rosaG, coil::RosaH(turns));
+}
+
+std::string InductanceText(double henries) {
+    return CoilQuantityText(henries, 4, CoilQuantity::kInductance);
+}
+
+// The whole counts either side of the target by the round-wire inductance, pitch and wire kept.
+// More turns give more inductance, so the count that first reaches the target is found by
+// doubling and then halving the range, some 100 evaluations at most; whatever rounding does
+// between neighbouring counts, the two shown always lie either side of the target.
+std::string TargetTurnsText(double target, double diameter, double pitch, double rosaG,
+                            CoilCheckFigures& f) {
+    using Count = std::int64_t;
+    const auto inductance = [&](Count turns) {
+        return RoundWireHenriesAt(static_cast<double>(turns), diameter, pitch, rosaG);
+    };
+    const auto countText = [](Count turns) { return TurnsText(static_cast<double>(turns)); };
+    const std::string wanted = InductanceText(target);
+    const double one = inductance(1);
+    if (!(one < target)) {
+        const std::string text = InductanceText(one);
+        if (text.empty()) return {};
+        f.turnsAboveTarget = 1.0;
+        if (text == wanted) return "1 turn (" + text + ")";
+        return "1 turn already gives " + text;
+    }
+    constexpr auto kMost = static_cast<Count>(kCoilCheckMostTargetTurns);
+    Count below = 1;
+    Count above = 2;
+    while (inductance(above) < target) {
+        if (above == kMost) return "more than " + countText(kMost) + " turns";
+        below = above;
+        above = above > kMost / 2 ? kMost : 2 * above;
+    }
+    while (above - below > 1) {
+        const Count middle = below + (above - below) / 2;
+        if (inductance(middle) < target) {
+            below = middle;
+        } else {
+            above = middle;
+        }
+    }
+    const double belowHenries = inductance(below);
+    const double aboveHenries = inductance(above);
+    const std::string belowText = InductanceText(belowHenries);
+    const std::string aboveText = InductanceText(aboveHenries);
+    if (belowText.empty() || aboveText.empty()) return {};
+    // A count that reads as the target is the answer alone; of two that both do, the nearer.
+    const bool belowMeets = belowText == wanted;
+    const bool aboveMeets = aboveText == wanted;
+    if (belowMeets || aboveMeets) {
+        const bool takeAbove =
+            aboveMeets && (!belowMeets || aboveHenries - target <= target - belowHenries);
+        const Count turns = takeAbove ? above : below;
+        (takeAbove ? f.turnsAboveTarget : f.turnsBelowTarget) = static_cast<double>(turns);
+        return countText(turns) + (turns == 1 ? " turn (" : " turns (") +
+               (takeAbove ? aboveText : belowText) + ")";
+    }
+    f.turnsBelowTarget = static_cast<double>(below);
+    f.turnsAboveTarget = static_cast<double>(above);
+    return countText(below) + (below == 1 ? " turn (" : " turns (") + belowText + ") or " +
+           countText(above) + " (" + aboveText + ")";
+}
 
 }  // namespace
 
@@ -223,10 +310,12 @@ std::string PlainNumberText(double value, int significant) {
 }
 
 CoilCheckOutcome CheckCoil(std::string_view turnsText, std::string_view diameterText,
-                           std::string_view pitchText, int wireIndex) {
+                           std::string_view pitchText, int wireIndex, std::string_view targetText) {
     const double turns = ReadNumber(turnsText);
     const double diameter = ReadNumber(diameterText);
     const double pitch = ReadNumber(pitchText);
+    const bool hasTarget = !IsBlankText(targetText);
+    const double target = hasTarget ? ReadNumber(targetText) : 0.0;
 
     if (!(turns >= 1.0 && IsPositiveFinite(turns) && IsWhole(turns))) {
         return Refuse(CoilCheckProblem::kTurns,
@@ -244,6 +333,11 @@ CoilCheckOutcome CheckCoil(std::string_view turnsText, std::string_view diameter
     }
     if (wireIndex < 0 || wireIndex >= static_cast<int>(WireDiameters.size())) {
         return Refuse(CoilCheckProblem::kWire, "Pick a wire size from the list.");
+    }
+    if (hasTarget && !(target > 0.0)) {
+        return Refuse(CoilCheckProblem::kTarget,
+                      "The target inductance must be a positive number of microhenries, or left "
+                      "blank for none.");
     }
 
     const double wire = WireDiameters[static_cast<std::size_t>(wireIndex)];
@@ -267,12 +361,14 @@ CoilCheckOutcome CheckCoil(std::string_view turnsText, std::string_view diameter
     f.gapInches = pitch - wire;
     const bool fits = !(wire - pitch >= kFitTolerance);
 
-    // x = D / l, formed so that a huge N p does not overflow on the way.
     const double x = (diameter / pitch) / turns;
-    f.nagaoka = coil::NagaokaCoefficient(x);
+    f.nagaoka = NagaokaOf(turns, diameter, pitch);
     const double d = diameter * kMetresPerInch;
     const double p = pitch * kMetresPerInch;
-    f.sheetHenries = ((kMu0 * kPi / 4.0) * d) * (d / p) * turns * f.nagaoka;
+    f.sheetHenries = SheetHenries(turns, diameter, pitch, f.nagaoka);
+    // A target of a size beyond a double's henries (its microhenries are finite) is beyond the
+    // check too.
+    f.targetHenries = target * 1e-6;
     // Wheeler in microhenries, r^2 N^2 / (9 r + 10 l), divided through by N.
     const double r = diameter / 2.0;
     f.wheelerHenries = ((r * r) * turns / ((9.0 * r) / turns + 10.0 * pitch)) * 1e-6;
@@ -292,7 +388,7 @@ CoilCheckOutcome CheckCoil(std::string_view turnsText, std::string_view diameter
     if (fits) {
         f.rosaG = coil::RosaG(pitch, f.bareInches);
         f.rosaH = coil::RosaH(turns);
-        f.roundWireHenries = f.sheetHenries - ((kMu0 * (d / 2.0)) * turns) * (f.rosaG + f.rosaH);
+        f.roundWireHenries = RoundWireHenries(f.sheetHenries, turns, diameter, f.rosaG, f.rosaH);
         f.deviationPercent = (f.wheelerHenries - f.roundWireHenries) / f.roundWireHenries * 100.0;
         f.wireLengthInches = (turns * kPi) * diameter;
         const double bare = f.bareInches * kMetresPerInch;
@@ -310,8 +406,8 @@ CoilCheckOutcome CheckCoil(std::string_view turnsText, std::string_view diameter
     }
 
     const bool inRange =
-        IsPositiveFinite(f.lengthInches) && IsPositiveFinite(f.sheetHenries) &&
-        IsPositiveFinite(f.wheelerHenries) &&
+        (!hasTarget || IsPositiveFinite(f.targetHenries)) && IsPositiveFinite(f.lengthInches) &&
+        IsPositiveFinite(f.sheetHenries) && IsPositiveFinite(f.wheelerHenries) &&
         (!fits ||
          (IsPositiveFinite(f.roundWireHenries) && IsPositiveFinite(f.wireLengthInches) &&
           IsPositiveFinite(f.resistanceOhms) && IsPositiveFinite(f.capacitanceFarads) &&
@@ -350,6 +446,9 @@ CoilCheckOutcome CheckCoil(std::string_view turnsText, std::string_view diameter
             CoilQuantityText(f.capacitanceFarads, 2, CoilQuantity::kCapacitance) + " (estimate)");
         put(F::kSelfResonance,
             CoilQuantityText(f.selfResonanceHertz, 2, CoilQuantity::kFrequency) + " (estimate)");
+        put(F::kTargetTurns,
+            hasTarget ? TargetTurnsText(f.targetHenries, diameter, pitch, f.rosaG, outcome.figures)
+                      : "");
     } else {
         put(F::kRoundWire, "");
         put(F::kSheet, CoilQuantityText(f.sheetHenries, 4, CoilQuantity::kInductance));
@@ -360,6 +459,7 @@ CoilCheckOutcome CheckCoil(std::string_view turnsText, std::string_view diameter
         put(F::kResistance, "");
         put(F::kCapacitance, "");
         put(F::kSelfResonance, "");
+        put(F::kTargetTurns, "");
         outcome.problem = CoilCheckProblem::kOverlap;
         outcome.message = {"The wire does not fit: " + gauge + " is " + wireText +
                                " in thick, but the turns are " + InchesText(pitch) +

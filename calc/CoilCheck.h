@@ -19,6 +19,12 @@
 //   kCapacitance   the self-capacitance by Knight's formula for an air core; 2 digits, marked as
 //                  an estimate ("1.6 pF (estimate)")
 //   kSelfResonance 1/(2 pi sqrt(L C)) with the round-wire L; 2 digits ("39 MHz (estimate)")
+//   kTargetTurns   for a target inductance (uH), the two whole turn counts whose round-wire
+//                  inductances, pitch and wire kept, lie either side of it, each with that
+//                  inductance to 4 digits ("42 turns (9.875 uH) or 43 (10.13 uH)"); one count
+//                  alone when its inductance reads as the target to those digits ("43 turns
+//                  (10.00 uH)"), and one turn when it is already more ("1 turn already gives
+//                  12.34 uH"). Empty without a target, and for a wire that does not fit.
 // Units: inductance in pH, nH, uH, mH or H, and frequency in Hz, kHz, MHz, GHz or THz, each in
 // the largest unit in which the figure is at least 1 ("500.0 nH", "150 MHz"). Capacitance in
 // fF, pF, nF or uF and resistance in uohm, mohm, ohm, kohm or Mohm, in the largest unit in
@@ -28,8 +34,8 @@
 // zeros after the point ("0.50 Hz"); beyond those, with an exponent ("2.5e-16 H"). Lengths are
 // plain numbers of inches, with an exponent beyond 999,999 and below 0.00001 ("3.142e+9 in").
 //
-// Bad input gets a message with a kind. For a count, a diameter, a pitch or a wire the check
-// cannot use, and for figures too large for a double, it is the whole outcome: no figures, no
+// Bad input gets a message with a kind. For a count, a diameter, a pitch, a wire or a target the
+// check cannot use, and for figures too large for a double, it is the whole outcome: no figures, no
 // drawing, nothing to change. A wire that does not fit the pitch also gets a message (saying
 // by how much the turns overlap), but with the figures that do not need the wire (the sheet,
 // Wheeler's, the fit) and the drawing, overlaps shown; the others are written empty: a coil
@@ -55,8 +61,9 @@ enum class CoilCheckField {
     kResistance,
     kCapacitance,
     kSelfResonance,
+    kTargetTurns,
 };
-inline constexpr int kCoilCheckFieldCount = 9;
+inline constexpr int kCoilCheckFieldCount = 10;
 
 // What a front end labels each result with ("Round wire (low frequency)"), in the order above;
 // the panels' description takes its label words from here.
@@ -70,6 +77,7 @@ inline constexpr std::array<std::string_view, kCoilCheckFieldCount> kCoilCheckFi
     "DC resistance at 20 C",
     "Self-capacitance",
     "Self-resonance",
+    "Turns for the target",
 };
 std::string_view CoilCheckFieldName(CoilCheckField field);
 
@@ -82,7 +90,10 @@ enum class CoilCheckProblem {
     kDiameterBelowWire,  // D no more than the wire's diameter: the turn would close up
     kOverlap,            // the wire is thicker than the pitch
     kOutOfRange,         // a figure too large (or too small) for a double
+    kTarget,             // a target that is given but is not a positive number
 };
+
+inline constexpr double kNoCount = 0.0;
 
 // The numbers behind the texts, SI units unless named otherwise; NaN where not computed (the
 // round-wire figures of a wire that does not fit), all zero after a refusal.
@@ -105,6 +116,11 @@ struct CoilCheckFigures {
     double resistanceOhms = 0.0;
     double capacitanceFarads = 0.0;
     double selfResonanceHertz = 0.0;
+    double targetHenries = 0.0;  // 0 without a target
+    // The counts the target's result shows below and above the target; kNoCount for none (one
+    // turn already over: none below; a count that meets it: only that one).
+    double turnsBelowTarget = kNoCount;
+    double turnsAboveTarget = kNoCount;
 };
 
 struct CoilCheckOutcome {
@@ -121,9 +137,14 @@ struct CoilCheckOutcome {
     std::string TextOf(CoilCheckField field) const;
 };
 
-// turns, diameter and pitch are field texts; wireIndex is the wire list's choice (0 for #14).
+// turns, diameter and pitch are field texts; wireIndex is the wire list's choice (0 for #14);
+// target is the wanted inductance's text in microhenries, blank for none.
 CoilCheckOutcome CheckCoil(std::string_view turns, std::string_view diameter,
-                           std::string_view pitch, int wireIndex);
+                           std::string_view pitch, int wireIndex, std::string_view target = {});
+
+// The most turns the target's counts go to: every count up to it is written whole. A target
+// that needs more is said to ("more than 999999999999999 turns").
+inline constexpr double kCoilCheckMostTargetTurns = 999999999999999.0;
 
 // The writer behind the results: a positive finite value in the base unit (H, F, Hz, ohm) with
 // `significant` digits, in its unit as above; "" for anything else. The digits are FormatText's

@@ -55,10 +55,11 @@ constexpr std::array kWireFields{
     PanelField{kGauge, "Size", "Gauge", "AWG", true, false, false},
     PanelField{kWireDiameter, "Dia", "Diameter", "inches", false, true, false},
 };
-// The check's wire is typed as the wire panel's Size is, and its results follow the core's
-// order (CoilCheck.h), after the four typed fields, labelled with the core's words. A result's
+// The check's wire is typed as the wire panel's Size is, and its target, which may be left
+// blank, as an inductance. Its results follow the core's order (CoilCheck.h), after the five
+// typed fields, labelled with the core's words. A result's
 // text carries its own unit ("10.39 uH", "39 MHz"), which changes with the figure.
-constexpr std::size_t kCheckFirstResult = 4;
+constexpr std::size_t kCheckFirstResult = 5;
 constexpr std::string_view CheckWord(CoilCheckField field) {
     return kCoilCheckFieldNames[static_cast<std::size_t>(field)];
 }
@@ -70,6 +71,7 @@ constexpr std::array kCheckFields{
     PanelField{kDiameter, "D", "Diameter", "inches", true, false, false},
     PanelField{kSpacing, "S", "Spacing", "inches", true, false, false},
     PanelField{kGauge, "Size", "Gauge", "AWG", true, false, false},
+    PanelField{kInductance, "Target", "", "uH", true, false, false},
     CheckResult(kRoundWireInductance, "L", CoilCheckField::kRoundWire),
     CheckResult(kSheetInductance, "Lsheet", CoilCheckField::kSheet),
     CheckResult(kWheelerInductance, "Lwheeler", CoilCheckField::kWheeler),
@@ -79,11 +81,13 @@ constexpr std::array kCheckFields{
     CheckResult(kResistance, "R", CoilCheckField::kResistance),
     CheckResult(kSelfCapacitance, "C", CoilCheckField::kCapacitance),
     CheckResult(kSelfResonance, "SRF", CoilCheckField::kSelfResonance),
+    PanelField{kTargetTurns, "Turns", CheckWord(CoilCheckField::kTargetTurns), "", false, true,
+               false, true, true},
 };
 static_assert(kCheckFields.size() == kCheckFirstResult + kCoilCheckFieldCount);
 
 constexpr std::array<std::uint8_t, 3> kInOrder{0, 1, 2};
-constexpr std::array<std::uint8_t, 4> kCheckReads{0, 1, 2, 3};
+constexpr std::array<std::uint8_t, 5> kCheckReads{0, 1, 2, 3, 4};
 
 constexpr std::array kPanels{
     PanelDescription{PanelId::kResonance, "res", "Resonant Frequency", kResonanceFields,
@@ -157,8 +161,8 @@ static_assert(WrittenAs(kTankFields, TankField::kC2, kFixedCapacitance));
 // The check's writes are the core's results moved past the typed fields.
 constexpr bool CheckWritesInCoreOrder() {
     constexpr std::array<FieldRole, kCoilCheckFieldCount> roles{
-        kRoundWireInductance, kSheetInductance, kWheelerInductance, kDeviation,    kWireFit,
-        kWireLength,          kResistance,      kSelfCapacitance,   kSelfResonance};
+        kRoundWireInductance, kSheetInductance, kWheelerInductance, kDeviation,     kWireFit,
+        kWireLength,          kResistance,      kSelfCapacitance,   kSelfResonance, kTargetTurns};
     for (std::size_t i = 0; i < roles.size(); ++i) {
         if (!WrittenAs(kCheckFields, kCheckFirstResult + i, roles[i])) return false;
     }
@@ -166,12 +170,13 @@ constexpr bool CheckWritesInCoreOrder() {
 }
 static_assert(CheckWritesInCoreOrder());
 
-// The check's four typed fields, each from the field of the same role.
+// The check's five typed fields, each from the field of the same role.
 constexpr std::array kFieldSources{
     FieldSource{PanelId::kCoilCheck, 0, PanelId::kCoil, 3},  // the turns the coil came to
     FieldSource{PanelId::kCoilCheck, 1, PanelId::kCoil, 1},  // its diameter
     FieldSource{PanelId::kCoilCheck, 2, PanelId::kCoil, 2},  // its spacing
     FieldSource{PanelId::kCoilCheck, 3, PanelId::kWire, 0},  // the wire list's choice
+    FieldSource{PanelId::kCoilCheck, 4, PanelId::kCoil, 0},  // the inductance it was wanted for
 };
 
 constexpr bool SourcesOfTheSameRole() {
@@ -193,8 +198,8 @@ PanelAnswer PickWire(std::string_view entry) {
 }
 
 PanelAnswer PressCheck(std::string_view turns, std::string_view diameter, std::string_view pitch,
-                       std::string_view entry) {
-    CoilCheckOutcome checked = CheckCoil(turns, diameter, pitch, WireIndexOfText(entry));
+                       std::string_view entry, std::string_view target) {
+    CoilCheckOutcome checked = CheckCoil(turns, diameter, pitch, WireIndexOfText(entry), target);
     std::vector<FieldWrite> writes;
     writes.reserve(checked.writes.size());
     for (FieldWrite& write : checked.writes) {
@@ -264,7 +269,7 @@ PanelAnswer PressPanel(PanelId panel, std::span<const std::string_view> texts, d
         case PanelId::kWire:
             return PickWire(in[0]);
         case PanelId::kCoilCheck:
-            return PressCheck(in[0], in[1], in[2], in[3]);
+            return PressCheck(in[0], in[1], in[2], in[3], in[4]);
     }
     return PanelAnswer::Writes({});
 }

@@ -54,6 +54,7 @@ enum class FieldRole : std::uint8_t {
     kResistance,
     kSelfCapacitance,
     kSelfResonance,
+    kTargetTurns,  // the whole turn counts around the check's target inductance
 };
 
 struct PanelField {
@@ -69,6 +70,10 @@ struct PanelField {
     // False for the pi that the resonance press writes: the window shows it in the coil
     // panel's status box, so it is no field of the panel as a user sees it.
     bool onPanel = true;
+    // A result that only an optional typed field asks for (the check's turns for a target): it
+    // is empty while that field is blank, and a listing of what a press wrote leaves it out
+    // when it is empty.
+    bool onRequest = false;
 };
 
 struct PanelDescription {
@@ -103,7 +108,8 @@ inline std::string_view ReadField(std::string_view text, int readCount) {
 }
 
 // Where a field's opening text comes from: the coil check starts from the coil the Coil
-// Calculator last worked out and from the wire list's choice, in the window as on the page.
+// Calculator last worked out (its target from the inductance that coil was worked out for) and
+// from the wire list's choice, in the window as on the page.
 struct FieldSource {
     PanelId panel;  // the field that is filled
     std::uint8_t place;

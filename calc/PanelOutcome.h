@@ -60,6 +60,7 @@ enum class MessageKind {
     kCheckDiameterBelowWire,  // the diameter is no more than the wire's own
     kCheckWireOverlaps,       // the wire is thicker than the pitch: comes with writes
     kCheckOutOfRange,         // a figure too large or too small for a double
+    kCheckTarget,             // a target inductance given that is not a positive number
 };
 
 struct PanelMessage {

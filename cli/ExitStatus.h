@@ -20,6 +20,7 @@ enum ExitStatus : int {
     kExitCheckDiameterBelowWire = 9,  // the diameter is no more than the wire's
     kExitCheckWireOverlaps = 10,      // the wire is thicker than the spacing
     kExitCheckOutOfRange = 11,        // a figure beyond what a double holds
+    kExitCheckTarget = 12,            // a target given that is not a positive number
     // From sysexits.h, spelled out so that the numbers stay put on every system.
     kExitUsage = 64,      // EX_USAGE: the command line is wrong
     kExitDataError = 65,  // EX_DATAERR: the CSV input is wrong (header, cells of a row)

@@ -20,6 +20,7 @@ Leave out the field to solve; results print as the window shows them.
   lumbrel-calc wire 22                     Dia=0.0281
   lumbrel-calc wire                        the whole list of sizes
   lumbrel-calc check N=44 D=1 S=0.1 Size=22   the wound coil: L, fit, R, C, SRF
+  lumbrel-calc check N=44 D=1 S=0.1 Size=22 Target=10   and the turns for 10 uH
   lumbrel-calc coil --batch < coils.csv    a CSV row in, a CSV row out
 
 Usage: lumbrel-calc [--json] PANEL [FIELD=TEXT]...
@@ -36,7 +37,7 @@ constexpr std::string_view kOptions = R"(Options:
   -h, --help  this text;  -V, --version  the version
 
 Exit status: 0 done; 1 more than one blank field; 2 nothing to calculate;
-3 the coil does not settle; 4 some batch rows carry a message; 5 to 11 the
+3 the coil does not settle; 4 some batch rows carry a message; 5 to 12 the
 coil check's messages; 64 usage error; 65 bad CSV input; 74 read or write
 error.  See lumbrel-calc(1).
 )";

@@ -30,6 +30,8 @@ int StatusOf(MessageKind kind) {
             return kExitCheckWireOverlaps;
         case MessageKind::kCheckOutOfRange:
             return kExitCheckOutOfRange;
+        case MessageKind::kCheckTarget:
+            return kExitCheckTarget;
     }
     return kExitTooManyBlankFields;
 }

@@ -14,10 +14,10 @@
 
 namespace lumbrel::cli {
 
-// The most fields a panel shows, and the most it types: the coil check's four inputs and
-// nine results.
-inline constexpr std::size_t kMaxFields = 13;
-inline constexpr std::size_t kMaxInputs = 4;
+// The most fields a panel shows, and the most it types: the coil check's five inputs and
+// ten results.
+inline constexpr std::size_t kMaxFields = 15;
+inline constexpr std::size_t kMaxInputs = 5;
 
 using Field = PanelField;
 

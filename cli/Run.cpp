@@ -115,8 +115,10 @@ int RunPress(const Request& request, Sink& out, Sink& err) {
     }
     // What the press wrote, in the panel's order. The coil's texts carry their own labels
     // ("Turns = 44"), and its status is two lines, as in the window.
+    // A result nobody asked for (the check's turns without a target) is no line of it.
     for (std::size_t i = 0; i < panel.fields.size(); ++i) {
         if (!answer.written[i]) continue;
+        if (panel.fields[i].onRequest && answer.texts[i].empty()) continue;
         if (!panel.fields[i].selfLabelled) {
             out.Put(panel.fields[i].name);
             out.Put('=');

@@ -245,6 +245,7 @@ TEST(CoilCheck, WorkedExample) {
         {F::kResistance, "0.186 ohm"},
         {F::kCapacitance, "1.6 pF (estimate)"},
         {F::kSelfResonance, "39 MHz (estimate)"},
+        {F::kTargetTurns, ""},
     };
     EXPECT_EQ(outcome.writes, expected);
     EXPECT_EQ(outcome.drawing.turns.size(), 44u);
@@ -353,7 +354,10 @@ TEST(CoilCheck, HugeTurnCountsNeedNoLoopAndNoOverflow) {
     for (const char* turns : {"1e9", "123456789012", "1e15", "1e100", "1e300"}) {
         const CoilCheckOutcome outcome = CheckCoil(turns, "1", "0.1", 4);
         ASSERT_FALSE(outcome.HasMessage()) << turns << ": " << outcome.message.text;
-        for (const auto& write : outcome.writes) EXPECT_FALSE(write.text.empty()) << turns;
+        for (const auto& write : outcome.writes) {
+            if (write.field == static_cast<FieldPlace>(F::kTargetTurns)) continue;  // no target
+            EXPECT_FALSE(write.text.empty()) << turns;
+        }
         EXPECT_EQ(outcome.drawing.turns.size(), static_cast<std::size_t>(kCoilDrawingMostTurns));
         EXPECT_TRUE(outcome.drawing.broken);
     }

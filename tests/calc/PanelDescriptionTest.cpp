@@ -53,20 +53,35 @@ const PressCase kPresses[] = {
     {"the wire list picks by the entry's text", PanelId::kWire, {"#22 AWG"}, {{1, "0.0281"}}},
     {"an entry the list has not picks nothing", PanelId::kWire, {"22"}, {}},
     // 44 turns of #22, 1 in across, 0.1 in pitch: the round-wire coil 10.39 uH, the current
-    // sheet 10.04 uH, Wheeler 9.979 uH and 3.9 % low, as published; written after the four
-    // typed fields.
+    // sheet 10.04 uH, Wheeler 9.979 uH and 3.9 % low, as published; written after the five
+    // typed fields, the turns for a target left blank written empty.
     {"the check reads N, D, S and the list's entry",
      PanelId::kCoilCheck,
      {"44", "1", "0.1", "#22 AWG"},
-     {{4, "10.39 uH"},
-      {5, "10.04 uH"},
-      {6, "9.979 uH"},
-      {7, "3.9 % low"},
-      {8, "fits, gap 0.0719 in"},
-      {9, "138.2 in (11.52 ft)"},
-      {10, "0.186 ohm"},
-      {11, "1.6 pF (estimate)"},
-      {12, "39 MHz (estimate)"}}},
+     {{5, "10.39 uH"},
+      {6, "10.04 uH"},
+      {7, "9.979 uH"},
+      {8, "3.9 % low"},
+      {9, "fits, gap 0.0719 in"},
+      {10, "138.2 in (11.52 ft)"},
+      {11, "0.186 ohm"},
+      {12, "1.6 pF (estimate)"},
+      {13, "39 MHz (estimate)"},
+      {14, ""}}},
+    // The target is read last, and its turns are the last result.
+    {"the check reads the target after the wire",
+     PanelId::kCoilCheck,
+     {"44", "1", "0.1", "#22 AWG", "10"},
+     {{5, "10.39 uH"},
+      {6, "10.04 uH"},
+      {7, "9.979 uH"},
+      {8, "3.9 % low"},
+      {9, "fits, gap 0.0719 in"},
+      {10, "138.2 in (11.52 ft)"},
+      {11, "0.186 ohm"},
+      {12, "1.6 pF (estimate)"},
+      {13, "39 MHz (estimate)"},
+      {14, "42 turns (9.875 uH) or 43 (10.13 uH)"}}},
 };
 
 TEST(PanelPress, ReadsEachPanelInItsOwnOrder) {
@@ -102,15 +117,16 @@ TEST(PanelPress, TheCheckCarriesTheOverlapWithWhatNeedsNoWire) {
               "spacing or pick a thinner wire.");
     EXPECT_EQ(answer.GetMessage().caption, "Coil Check");
     EXPECT_EQ(answer.GetWrites(), (std::vector<PanelAnswer::Write>{
-                                      {4, ""},
-                                      {5, "36.40 uH"},
-                                      {6, "36.39 uH"},
-                                      {7, ""},
-                                      {8, "does not fit, turns overlap by 0.0081 in"},
-                                      {9, ""},
+                                      {5, ""},
+                                      {6, "36.40 uH"},
+                                      {7, "36.39 uH"},
+                                      {8, ""},
+                                      {9, "does not fit, turns overlap by 0.0081 in"},
                                       {10, ""},
                                       {11, ""},
                                       {12, ""},
+                                      {13, ""},
+                                      {14, ""},
                                   }));
 }
 
@@ -134,8 +150,9 @@ TEST(PanelPress, TheCheckDrawsWhatItWrites) {
     EXPECT_TRUE(PressPanel(PanelId::kCoil, coil).GetDrawing().IsEmpty());
 }
 
-// The check opens with the coil the Coil Calculator came to and the wire list's choice: the
-// count out of "Turns = 44", the others as they stand.
+// The check opens with the coil the Coil Calculator came to, the inductance it was worked out
+// for as the target, and the wire list's choice: the count out of "Turns = 44", the others as
+// they stand.
 TEST(FieldSources, TheCheckOpensWithTheCoilAndTheWire) {
     struct Case {
         std::size_t place;
@@ -151,9 +168,11 @@ TEST(FieldSources, TheCheckOpensWithTheCoilAndTheWire) {
         {1, PanelId::kCoil, 1, "1.5 = x", "1.5 = x"},
         {2, PanelId::kCoil, 2, " 0.1", " 0.1"},
         {3, PanelId::kWire, 0, "#22 AWG", "#22 AWG"},
+        {4, PanelId::kCoil, 0, "10", "10"},
+        {4, PanelId::kCoil, 0, "", ""},
     };
     const auto sources = FieldSources();
-    ASSERT_EQ(sources.size(), 4u);
+    ASSERT_EQ(sources.size(), 5u);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         const FieldSource& source = sources[c.place];
@@ -215,6 +234,15 @@ TEST(PanelPress, EveryMessageCarriesItsKind) {
         {PanelId::kCoilCheck,
          {"44", "1", "0.02", "#22 AWG"},
          MessageKind::kCheckWireOverlaps,
+         nullptr},
+        {PanelId::kCoilCheck,
+         {"44", "1", "0.1", "#22 AWG", "0"},
+         MessageKind::kCheckTarget,
+         "The target inductance must be a positive number of microhenries, or left blank for "
+         "none."},
+        {PanelId::kCoilCheck,
+         {"44", "1", "0.1", "#22 AWG", "uH"},
+         MessageKind::kCheckTarget,
          nullptr},
     };
     for (const MessageCase& c : cases) {
@@ -280,10 +308,14 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 
 // Scripts name a field by its short name or the label's word in any case, so no two fields of
 // a panel may share one; and the fields a panel shows come before what it writes elsewhere.
+// Output is keyed by the short names alone, so a result may share its name with a typed
+// field's word only (the check's Turns and N's "Turns"): a script can type only the typed one,
+// which comes first.
 TEST(PanelDescription, NamesAreUniqueAndShownFieldsComeFirst) {
     for (const PanelDescription& panel : AllPanels()) {
         SCOPED_TRACE(std::string(panel.command));
         std::vector<std::string_view> names;
+        std::vector<std::string_view> typedWords;
         bool elsewhere = false;
         for (const PanelField& field : panel.fields) {
             EXPECT_FALSE(elsewhere && field.onPanel) << field.name;
@@ -291,8 +323,12 @@ TEST(PanelDescription, NamesAreUniqueAndShownFieldsComeFirst) {
             if (!field.onPanel) continue;
             for (std::string_view name : {field.name, field.word}) {
                 if (name.empty()) continue;
+                const bool resultName = !field.typed && name == field.name;
                 for (std::string_view seen : names) EXPECT_FALSE(SameIgnoringCase(seen, name));
-                names.push_back(name);
+                for (std::string_view word : typedWords) {
+                    EXPECT_FALSE(!resultName && SameIgnoringCase(word, name)) << name;
+                }
+                (field.typed && name == field.word ? typedWords : names).push_back(name);
             }
         }
         EXPECT_EQ(&Describe(panel.id), &panel);

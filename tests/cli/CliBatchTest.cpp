@@ -69,31 +69,57 @@ INSTANTIATE_TEST_SUITE_P(
         // a refusal, and a size the list has not (a row that cannot be used).
         CliCase{{"check", "--batch"},
                 "N,D,S,Size\n44,1,0.1,22\n44,1,0.02,#22 AWG\n0,1,0.1,22\n44,1,0.1,23\n",
-                "N,D,S,Size,L,Lsheet,Lwheeler,Dev,Fit,Wire,R,C,SRF,error\n"
-                "44,1,0.1,#22 AWG,10.39 uH,10.04 uH,9.979 uH,3.9 % low,\"fits, gap 0.0719 in\","
-                "138.2 in (11.52 ft),0.186 ohm,1.6 pF (estimate),39 MHz (estimate),\n"
-                "44,1,0.02,#22 AWG,,36.40 uH,36.39 uH,,\"does not fit, turns overlap by 0.0081 "
-                "in\",,,,,\"The wire does not fit: #22 AWG is 0.0281 in thick, but the turns are "
+                "N,D,S,Size,Target,L,Lsheet,Lwheeler,Dev,Fit,Wire,R,C,SRF,Turns,error\n"
+                "44,1,0.1,#22 AWG,,10.39 uH,10.04 uH,9.979 uH,3.9 % low,\"fits, gap 0.0719 in\","
+                "138.2 in (11.52 ft),0.186 ohm,1.6 pF (estimate),39 MHz (estimate),,\n"
+                "44,1,0.02,#22 AWG,,,36.40 uH,36.39 uH,,\"does not fit, turns overlap by 0.0081 "
+                "in\",,,,,,\"The wire does not fit: #22 AWG is 0.0281 in thick, but the turns are "
                 "0.0200 in apart, so they overlap by 0.0081 in. A coil like this cannot be wound: "
                 "widen the spacing or pick a thinner wire.\"\n"
-                "0,1,0.1,#22 AWG,,,,,,,,,,The number of turns must be a whole number of at least "
-                "1.\n"
-                "44,1,0.1,23,,,,,,,,,,\"no wire size \"\"23\"\" in the list (#14 to #34 AWG)\"\n",
+                "0,1,0.1,#22 AWG,,,,,,,,,,,,The number of turns must be a whole number of at "
+                "least 1.\n"
+                "44,1,0.1,23,,,,,,,,,,,,\"no wire size \"\"23\"\" in the list (#14 to #34 AWG)\"\n",
                 "lumbrel-calc: 2 rows with the panel's message in the error column\n"
                 "lumbrel-calc: 1 row not usable, see the error column\n",
                 65},
-        CliCase{
-            {"check", "--batch", "--json"},
-            "Size,N,D,S\n22,44,1,0.1\n,44,1,0.1\n",
-            "{\"N\":\"44\",\"D\":\"1\",\"S\":\"0.1\",\"Size\":\"#22 AWG\",\"L\":\"10.39 uH\","
-            "\"Lsheet\":\"10.04 uH\",\"Lwheeler\":\"9.979 uH\",\"Dev\":\"3.9 % low\","
-            "\"Fit\":\"fits, gap 0.0719 in\",\"Wire\":\"138.2 in (11.52 ft)\","
-            "\"R\":\"0.186 ohm\",\"C\":\"1.6 pF (estimate)\",\"SRF\":\"39 MHz (estimate)\"}\n"
-            "{\"N\":\"44\",\"D\":\"1\",\"S\":\"0.1\",\"Size\":\"\",\"L\":\"\","
-            "\"Lsheet\":\"\",\"Lwheeler\":\"\",\"Dev\":\"\",\"Fit\":\"\",\"Wire\":\"\","
-            "\"R\":\"\",\"C\":\"\",\"SRF\":\"\",\"error\":\"Pick a wire size from the list.\"}\n",
-            kOneMessage,
-            4},
+        CliCase{{"check", "--batch", "--json"},
+                "Size,N,D,S\n22,44,1,0.1\n,44,1,0.1\n",
+                "{\"N\":\"44\",\"D\":\"1\",\"S\":\"0.1\",\"Size\":\"#22 AWG\",\"Target\":\"\","
+                "\"L\":\"10.39 uH\","
+                "\"Lsheet\":\"10.04 uH\",\"Lwheeler\":\"9.979 uH\",\"Dev\":\"3.9 % low\","
+                "\"Fit\":\"fits, gap 0.0719 in\",\"Wire\":\"138.2 in (11.52 ft)\","
+                "\"R\":\"0.186 ohm\",\"C\":\"1.6 pF (estimate)\",\"SRF\":\"39 MHz (estimate)\","
+                "\"Turns\":\"\"}\n"
+                "{\"N\":\"44\",\"D\":\"1\",\"S\":\"0.1\",\"Size\":\"\",\"Target\":\"\",\"L\":\"\","
+                "\"Lsheet\":\"\",\"Lwheeler\":\"\",\"Dev\":\"\",\"Fit\":\"\",\"Wire\":\"\","
+                "\"R\":\"\",\"C\":\"\",\"SRF\":\"\",\"Turns\":\"\","
+                "\"error\":\"Pick a wire size from the list.\"}\n",
+                kOneMessage,
+                4},
+        // A target per row: its turns, a target that is not a positive number (the check's
+        // message), and none.
+        CliCase{{"check", "--batch"},
+                "N,D,S,Size,Target\n44,1,0.1,22,10\n44,1,0.1,22,0\n44,1,0.1,22,\n",
+                "N,D,S,Size,Target,L,Lsheet,Lwheeler,Dev,Fit,Wire,R,C,SRF,Turns,error\n"
+                "44,1,0.1,#22 AWG,10,10.39 uH,10.04 uH,9.979 uH,3.9 % low,\"fits, gap 0.0719 "
+                "in\",138.2 in (11.52 ft),0.186 ohm,1.6 pF (estimate),39 MHz (estimate),42 turns "
+                "(9.875 uH) or 43 (10.13 uH),\n"
+                "44,1,0.1,#22 AWG,0,,,,,,,,,,,\"The target inductance must be a positive number "
+                "of microhenries, or left blank for none.\"\n"
+                "44,1,0.1,#22 AWG,,10.39 uH,10.04 uH,9.979 uH,3.9 % low,\"fits, gap 0.0719 in\","
+                "138.2 in (11.52 ft),0.186 ohm,1.6 pF (estimate),39 MHz (estimate),,\n",
+                kOneMessage,
+                4},
+        CliCase{{"check", "--batch", "--json"},
+                "N,D,S,Size,Target\n44,1,0.1,22,10\n",
+                "{\"N\":\"44\",\"D\":\"1\",\"S\":\"0.1\",\"Size\":\"#22 AWG\","
+                "\"Target\":\"10\",\"L\":\"10.39 uH\",\"Lsheet\":\"10.04 uH\","
+                "\"Lwheeler\":\"9.979 uH\",\"Dev\":\"3.9 % low\",\"Fit\":\"fits, gap 0.0719 "
+                "in\",\"Wire\":\"138.2 in (11.52 ft)\",\"R\":\"0.186 ohm\",\"C\":\"1.6 pF "
+                "(estimate)\",\"SRF\":\"39 MHz (estimate)\",\"Turns\":\"42 turns (9.875 uH) or "
+                "43 (10.13 uH)\"}\n",
+                "",
+                0},
         CliCase{{"res", "--batch", "--json"},
                 "L,C\n10,100\n1,\n",
                 "{\"L\":\"10\",\"C\":\"100\",\"F\":\"5.032921e+006\"}\n"
@@ -152,9 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
                 BadHeader("names Turns, a result of coil that is not typed"),
                 65},
         CliCase{{"check", "--batch"},
-                "N,D,S,Size,L\n",
+                "N,D,S,Size,Target,L\n",
                 "",
-                BadHeader("has 5 columns; check has 4 fields to type"),
+                BadHeader("has 6 columns; check has 5 fields to type"),
                 65},
         // Only the header is there: the output has its header and no rows.
         CliCase{kRes, "L,C\n", kResHeader, "", 0}));

@@ -64,7 +64,14 @@ TEST(CliDescription, EveryFieldIsFoundByItsNames) {
         for (std::size_t place = 0; place < described.fields.size(); ++place) {
             const PanelField& field = described.fields[place];
             const int expected = field.onPanel ? static_cast<int>(place) : -1;
-            EXPECT_EQ(FindField(*panel, field.name), expected) << field.name;
+            // A result named as a typed field's word (the check's Turns, N's "Turns") names
+            // that typed field, the only one of the two a script can type.
+            int byName = expected;
+            for (std::size_t typed = 0; typed < place && !field.typed; ++typed) {
+                if (described.fields[typed].typed && described.fields[typed].word == field.name)
+                    byName = static_cast<int>(typed);
+            }
+            EXPECT_EQ(FindField(*panel, field.name), byName) << field.name;
             if (!field.word.empty()) {
                 EXPECT_EQ(FindField(*panel, field.word), expected);
             }

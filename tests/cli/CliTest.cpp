@@ -198,10 +198,52 @@ INSTANTIATE_TEST_SUITE_P(
                 0},
         CliCase{{"--json", "check", "N=44", "D=1", "S=0.1", "Size=22"},
                 "",
-                "{\"N\":\"44\",\"D\":\"1\",\"S\":\"0.1\",\"Size\":\"#22 AWG\",\"L\":\"10.39 uH\","
-                "\"Lsheet\":\"10.04 uH\",\"Lwheeler\":\"9.979 uH\",\"Dev\":\"3.9 % low\","
-                "\"Fit\":\"fits, gap 0.0719 in\",\"Wire\":\"138.2 in (11.52 ft)\","
-                "\"R\":\"0.186 ohm\",\"C\":\"1.6 pF (estimate)\",\"SRF\":\"39 MHz (estimate)\"}\n",
+                "{\"N\":\"44\",\"D\":\"1\",\"S\":\"0.1\",\"Size\":\"#22 AWG\",\"Target\":\"\","
+                "\"L\":\"10.39 uH\",\"Lsheet\":\"10.04 uH\",\"Lwheeler\":\"9.979 uH\","
+                "\"Dev\":\"3.9 % low\",\"Fit\":\"fits, gap 0.0719 in\","
+                "\"Wire\":\"138.2 in (11.52 ft)\",\"R\":\"0.186 ohm\","
+                "\"C\":\"1.6 pF (estimate)\",\"SRF\":\"39 MHz (estimate)\",\"Turns\":\"\"}\n",
+                "",
+                0},
+        // A target adds the turns that come to it; a target that is not a positive number is
+        // the check's own message. A wire that does not fit has no round-wire figure to count
+        // by: the line is left out, as it is without a target.
+        CliCase{{"check", "N=44", "D=1", "S=0.1", "Size=22", "Target=10"},
+                "",
+                kWorkedExample + "Turns=42 turns (9.875 uH) or 43 (10.13 uH)\n",
+                "",
+                0},
+        CliCase{{"check", "target=0.01", "N=44", "D=1", "S=0.1", "Size=22"},
+                "",
+                kWorkedExample + "Turns=1 turn already gives 63.99 nH\n",
+                "",
+                0},
+        CliCase{{"check", "N=44", "D=1", "S=0.1", "Size=22", "Target=10.13"},
+                "",
+                kWorkedExample + "Turns=43 turns (10.13 uH)\n",
+                "",
+                0},
+        CliCase{{"check", "N=44", "D=1", "S=0.1", "Size=22", "Target="}, "", kWorkedExample, "", 0},
+        CliCase{{"check", "N=44", "D=1", "S=0.1", "Size=22", "Target=-10"},
+                "",
+                "",
+                "lumbrel-calc: The target inductance must be a positive number of microhenries, "
+                "or left blank for none.\n",
+                12},
+        CliCase{{"check", "N=44", "D=1", "S=0.02", "Size=22", "Target=10"},
+                "",
+                "L=\nLsheet=36.40 uH\nLwheeler=36.39 uH\nDev=\n"
+                "Fit=does not fit, turns overlap by 0.0081 in\nWire=\nR=\nC=\nSRF=\n",
+                kOverlap,
+                10},
+        CliCase{{"--json", "check", "N=44", "D=1", "S=0.1", "Size=22", "Target=10"},
+                "",
+                "{\"N\":\"44\",\"D\":\"1\",\"S\":\"0.1\",\"Size\":\"#22 AWG\",\"Target\":\"10\","
+                "\"L\":\"10.39 uH\",\"Lsheet\":\"10.04 uH\",\"Lwheeler\":\"9.979 uH\","
+                "\"Dev\":\"3.9 % low\",\"Fit\":\"fits, gap 0.0719 in\","
+                "\"Wire\":\"138.2 in (11.52 ft)\",\"R\":\"0.186 ohm\","
+                "\"C\":\"1.6 pF (estimate)\",\"SRF\":\"39 MHz (estimate)\","
+                "\"Turns\":\"42 turns (9.875 uH) or 43 (10.13 uH)\"}\n",
                 "",
                 0},
         CliCase{{"check", "N=2.5", "D=1", "S=0.1", "Size=22"},
@@ -250,10 +292,10 @@ INSTANTIATE_TEST_SUITE_P(
                 10},
         CliCase{{"--json", "check", "N=44", "D=1", "S=0.02", "Size=22"},
                 "",
-                "{\"N\":\"44\",\"D\":\"1\",\"S\":\"0.02\",\"Size\":\"#22 AWG\",\"L\":\"\","
-                "\"Lsheet\":\"36.40 uH\",\"Lwheeler\":\"36.39 uH\",\"Dev\":\"\","
+                "{\"N\":\"44\",\"D\":\"1\",\"S\":\"0.02\",\"Size\":\"#22 AWG\",\"Target\":\"\","
+                "\"L\":\"\",\"Lsheet\":\"36.40 uH\",\"Lwheeler\":\"36.39 uH\",\"Dev\":\"\","
                 "\"Fit\":\"does not fit, turns overlap by 0.0081 in\",\"Wire\":\"\",\"R\":\"\","
-                "\"C\":\"\",\"SRF\":\"\"}\n",
+                "\"C\":\"\",\"SRF\":\"\",\"Turns\":\"\"}\n",
                 kOverlap,
                 10},
         CliCase{{"check", "N=1", "D=1e200", "S=0.1", "Size=22"},
@@ -271,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{{"check", "N=44", "D=1", "S=0.1", "22"},
                 "",
                 "",
-                Usage("'22' is not FIELD=TEXT (check has N, D, S, Size)"),
+                Usage("'22' is not FIELD=TEXT (check has N, D, S, Size, Target)"),
                 64},
         CliCase{{"check", "N=44", "D=1", "S=0.1", "Size=22", "SRF=39"},
                 "",

@@ -1,8 +1,9 @@
-// The coil check with arbitrary field texts and any wire index: three texts of at most 255
+// The coil check with arbitrary field texts and any wire index: four texts of at most 255
 // bytes, as a window's fields hold them, and an int. Beyond not crashing (ASan and UBSan are
 // on): the outcome is one of its shapes, every figure it writes is finite and positive, every
 // text is short, a wire that fits gives the round-wire figures and one that does not gives none,
-// and the drawing and its SVG agree with the figures.
+// the turns for a target are two neighbouring counts either side of it, and the drawing and its
+// SVG agree with the figures.
 
 #include <cstdint>
 #include <cstdio>
@@ -39,8 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string turns = provider.ConsumeRandomLengthString(lumbrel::kMaxFieldText);
     const std::string diameter = provider.ConsumeRandomLengthString(lumbrel::kMaxFieldText);
     const std::string pitch = provider.ConsumeRandomLengthString(lumbrel::kMaxFieldText);
+    const std::string target = provider.ConsumeRandomLengthString(lumbrel::kMaxFieldText);
 
-    const lumbrel::CoilCheckOutcome outcome = lumbrel::CheckCoil(turns, diameter, pitch, wire);
+    const lumbrel::CoilCheckOutcome outcome =
+        lumbrel::CheckCoil(turns, diameter, pitch, wire, target);
     const bool fits = outcome.problem == CoilCheckProblem::kNone;
     const bool overlaps = outcome.problem == CoilCheckProblem::kOverlap;
     Require(outcome.HasMessage() != outcome.message.text.empty(), "message and problem agree");
@@ -54,7 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < lumbrel::kCoilCheckFieldCount; ++i) {
         const auto& write = outcome.writes[static_cast<std::size_t>(i)];
         Require(static_cast<int>(write.field) == i, "fields in order");
-        Require(write.text.size() <= 64, "a short text");
+        const bool forTarget =
+            write.field == static_cast<lumbrel::FieldPlace>(CoilCheckField::kTargetTurns);
+        // Two counts of up to 15 digits, each with its inductance.
+        Require(write.text.size() <= (forTarget ? 96u : 64u), "a short text");
+        if (forTarget) {
+            Require(write.text.empty() || (fits && !target.empty()), "turns only for a target");
+            continue;
+        }
         const bool needsWire =
             write.field != static_cast<lumbrel::FieldPlace>(CoilCheckField::kSheet) &&
             write.field != static_cast<lumbrel::FieldPlace>(CoilCheckField::kWheeler) &&
@@ -69,6 +79,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     PositiveFinite(f.capacitanceFarads) && PositiveFinite(f.selfResonanceHertz),
                 "round-wire figures");
         Require(f.rosaH >= 0.0 && f.rosaH < 0.3379, "Rosa's H between H(1) and its limit");
+    }
+    if (f.turnsBelowTarget != lumbrel::kNoCount && f.turnsAboveTarget != lumbrel::kNoCount) {
+        Require(f.turnsAboveTarget == f.turnsBelowTarget + 1.0, "neighbouring counts");
+    }
+    if (target.empty()) {
+        Require(f.turnsBelowTarget == lumbrel::kNoCount && f.turnsAboveTarget == lumbrel::kNoCount,
+                "no counts without a target");
     }
     const lumbrel::CoilDrawing& drawing = outcome.drawing;
     Require(!drawing.turns.empty() &&

@@ -101,14 +101,10 @@ std::string PlaceDigits(const std::string& digits, int lead) {
     return digits.substr(0, at) + "." + digits.substr(at);
 }
 
-MessageKind DefaultKind() {
-    return PanelMessage{}.kind;
-}
-
 TuningDialOutcome Refuse(TuningDialProblem problem, std::string text) {
     TuningDialOutcome outcome;
     outcome.problem = problem;
-    outcome.message = {std::move(text), kCaption, DefaultKind()};
+    outcome.message = {std::move(text), kCaption, KindOf(problem)};
     return outcome;
 }
 
@@ -359,6 +355,34 @@ std::string TuningDialOutcome::TextOf(TuningDialField field) const {
     return {};
 }
 
+MessageKind KindOf(TuningDialProblem problem) {
+    using P = TuningDialProblem;
+    switch (problem) {
+        case P::kInductance:
+            return MessageKind::kDialInductance;
+        case P::kFixedCapacitance:
+            return MessageKind::kDialFixedCapacitance;
+        case P::kSwingCapacitance:
+            return MessageKind::kDialSwingCapacitance;
+        case P::kLaw:
+            return MessageKind::kDialLaw;
+        case P::kMinimumCapacitance:
+            return MessageKind::kDialMinimumCapacitance;
+        case P::kSelfCapacitance:
+            return MessageKind::kDialSelfCapacitance;
+        case P::kStrayCapacitance:
+            return MessageKind::kDialStrayCapacitance;
+        case P::kSpan:
+            return MessageKind::kDialSpan;
+        case P::kHighEndOutOfReach:
+            return MessageKind::kDialHighEndOutOfReach;
+        case P::kNone:
+        case P::kOutOfRange:
+            break;
+    }
+    return MessageKind::kDialOutOfRange;
+}
+
 TuningDialOutcome TuneDial(std::span<const std::string_view> texts) {
     const auto text = [&texts](TuningDialInput input) {
         const auto index = static_cast<std::size_t>(input);
@@ -477,7 +501,7 @@ TuningDialOutcome TuneDial(std::span<const std::string_view> texts) {
                                "dial covers " +
                                FrequencyText(f.lowHertz) + " to " + FrequencyText(f.highHertz) +
                                ".",
-                           kCaption, DefaultKind()};
+                           kCaption, KindOf(P::kHighEndOutOfReach)};
     }
     outcome.figures = std::move(f);
     outcome.curve = DrawTuningCurve(outcome.figures);

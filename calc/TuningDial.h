@@ -182,8 +182,7 @@ struct TuningDialFigures {
 
 struct TuningDialOutcome {
     TuningDialProblem problem = TuningDialProblem::kNone;
-    // Empty text for kNone. `problem` tells the messages apart; the message's own kind stays
-    // the default, as the panels' list of kinds has no entries for the dial.
+    // Empty text for kNone; its kind is the panels' kind for `problem` (KindOf).
     PanelMessage message;
     // Every result in the order above when there are figures (kNone, kHighEndOutOfReach), else
     // none at all.
@@ -195,6 +194,9 @@ struct TuningDialOutcome {
     bool HasMessage() const { return problem != TuningDialProblem::kNone; }
     std::string TextOf(TuningDialField field) const;
 };
+
+// The panels' message kind for a problem; kNone has none and gives kDialOutOfRange.
+MessageKind KindOf(TuningDialProblem problem);
 
 // `texts` in the order of TuningDialInput; a missing one is blank.
 TuningDialOutcome TuneDial(std::span<const std::string_view> texts);

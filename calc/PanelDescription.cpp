@@ -6,6 +6,7 @@
 
 #include "CoilCheck.h"
 #include "Solvers.h"
+#include "TuningDial.h"
 #include "WireGauge.h"
 
 namespace lumbrel {
@@ -86,8 +87,44 @@ constexpr std::array kCheckFields{
 };
 static_assert(kCheckFields.size() == kCheckFirstResult + kCoilCheckFieldCount);
 
+// The dial's typed fields take the core's names and units, its results the core's names and
+// words, in the core's orders (TuningDial.h); the tank's three keep the tank's roles, so that
+// the dial can open with the tank's answer.
+constexpr std::size_t kDialFirstResult = kTuningDialInputCount;
+constexpr PanelField DialInput(FieldRole role, TuningDialInput input) {
+    const TuningDialInputName& named = kTuningDialInputNames[static_cast<std::size_t>(input)];
+    return PanelField{role, named.name, "", named.unit, true, false, false};
+}
+constexpr PanelField DialResult(FieldRole role, TuningDialField field) {
+    const TuningDialFieldName& named = kTuningDialFieldNames[static_cast<std::size_t>(field)];
+    // A word that is the name itself ("Marks") is no second name.
+    const std::string_view word = named.word == named.name ? std::string_view() : named.word;
+    return PanelField{role, named.name, word, "", false, true, false};
+}
+constexpr std::array kDialFields{
+    DialInput(kInductance, TuningDialInput::kL),
+    DialInput(kFixedCapacitance, TuningDialInput::kC2),
+    DialInput(kSwingCapacitance, TuningDialInput::kC1),
+    DialInput(kDialLaw, TuningDialInput::kLaw),
+    DialInput(kMinimumCapacitance, TuningDialInput::kCmin),
+    DialInput(kSelfCapacitance, TuningDialInput::kCself),
+    DialInput(kStrayCapacitance, TuningDialInput::kStray),
+    DialInput(kSpan, TuningDialInput::kSpan),
+    DialResult(kAddCapacitance, TuningDialField::kAdd),
+    DialResult(kLowFrequency, TuningDialField::kLow),
+    DialResult(kHighFrequency, TuningDialField::kHigh),
+    DialResult(kLowSpread, TuningDialField::kSpreadLow),
+    DialResult(kHighSpread, TuningDialField::kSpreadHigh),
+    DialResult(kDialFrequencies, TuningDialField::kDial),
+    DialResult(kDialMarks, TuningDialField::kMarks),
+};
+static_assert(kDialFields.size() == kDialFirstResult + kTuningDialFieldCount);
+
 constexpr std::array<std::uint8_t, 3> kInOrder{0, 1, 2};
 constexpr std::array<std::uint8_t, 5> kCheckReads{0, 1, 2, 3, 4};
+constexpr std::array<std::uint8_t, kTuningDialInputCount> kDialReads{0, 1, 2, 3, 4, 5, 6, 7};
+// The most fields any panel reads.
+constexpr std::size_t kMostReads = kDialReads.size();
 
 constexpr std::array kPanels{
     PanelDescription{PanelId::kResonance, "res", "Resonant Frequency", kResonanceFields,
@@ -104,6 +141,8 @@ constexpr std::array kPanels{
                      kReadCount, true},
     PanelDescription{PanelId::kCoilCheck, "check", "Coil Check", kCheckFields, kCheckReads,
                      kReadCount, false},
+    PanelDescription{PanelId::kTuningDial, "dial", "Tuning dial", kDialFields, kDialReads,
+                     kReadCount, false, true},
 };
 static_assert(kPanels.size() == kPanelCount);
 
@@ -128,6 +167,14 @@ constexpr bool ReadsAreTypedFields() {
     return true;
 }
 static_assert(ReadsAreTypedFields());
+
+constexpr bool ReadsFitThePress() {
+    for (const PanelDescription& panel : kPanels) {
+        if (panel.readOrder.size() > kMostReads) return false;
+    }
+    return true;
+}
+static_assert(ReadsFitThePress());
 
 constexpr bool ReadsFitTheBuffer() {
     for (const PanelDescription& panel : kPanels) {
@@ -170,13 +217,21 @@ constexpr bool CheckWritesInCoreOrder() {
 }
 static_assert(CheckWritesInCoreOrder());
 
-// The check's five typed fields, each from the field of the same role.
+// The check's five typed fields, each from the field of the same role; the dial's coil and
+// capacitors from the tank's answer, and its coil's self-capacitance from the check's estimate.
+constexpr auto kCheckSelfCapacitance = static_cast<std::uint8_t>(
+    kCheckFirstResult + static_cast<std::size_t>(CoilCheckField::kCapacitance));
 constexpr std::array kFieldSources{
-    FieldSource{PanelId::kCoilCheck, 0, PanelId::kCoil, 3},  // the turns the coil came to
-    FieldSource{PanelId::kCoilCheck, 1, PanelId::kCoil, 1},  // its diameter
-    FieldSource{PanelId::kCoilCheck, 2, PanelId::kCoil, 2},  // its spacing
-    FieldSource{PanelId::kCoilCheck, 3, PanelId::kWire, 0},  // the wire list's choice
-    FieldSource{PanelId::kCoilCheck, 4, PanelId::kCoil, 0},  // the inductance it was wanted for
+    FieldSource{PanelId::kCoilCheck, 0, PanelId::kCoil, 3},   // the turns the coil came to
+    FieldSource{PanelId::kCoilCheck, 1, PanelId::kCoil, 1},   // its diameter
+    FieldSource{PanelId::kCoilCheck, 2, PanelId::kCoil, 2},   // its spacing
+    FieldSource{PanelId::kCoilCheck, 3, PanelId::kWire, 0},   // the wire list's choice
+    FieldSource{PanelId::kCoilCheck, 4, PanelId::kCoil, 0},   // the inductance it was wanted for
+    FieldSource{PanelId::kTuningDial, 0, PanelId::kTank, 3},  // L
+    FieldSource{PanelId::kTuningDial, 1, PanelId::kTank, 4},  // C2
+    FieldSource{PanelId::kTuningDial, 2, PanelId::kTank, 2},  // C1
+    FieldSource{PanelId::kTuningDial, 5, PanelId::kCoilCheck, kCheckSelfCapacitance,
+                FillRule::kNumberInFieldUnit},
 };
 
 constexpr bool SourcesOfTheSameRole() {
@@ -195,6 +250,35 @@ PanelAnswer PickWire(std::string_view entry) {
     const int index = WireIndexOfText(entry);
     if (index < 0) return PanelAnswer::Writes({});
     return PanelAnswer::Writes({{1, WireDiameterText(index)}});
+}
+
+PanelAnswer PressDial(std::span<const std::string_view> texts) {
+    TuningDialOutcome tuned = TuneDial(texts);
+    std::vector<FieldWrite> writes;
+    writes.reserve(tuned.writes.size());
+    for (FieldWrite& write : tuned.writes) {
+        writes.emplace_back(kDialFirstResult + write.field, std::move(write.text));
+    }
+    if (!tuned.HasMessage()) {
+        return PanelAnswer::Writes(std::move(writes))
+            .WithDialDrawings(std::move(tuned.curve), std::move(tuned.scale));
+    }
+    if (writes.empty()) {
+        return PanelAnswer::Message(tuned.message.kind, std::move(tuned.message.text),
+                                    std::move(tuned.message.caption));
+    }
+    return PanelAnswer::MessageWithWrites(std::move(tuned.message), std::move(writes))
+        .WithDialDrawings(std::move(tuned.curve), std::move(tuned.scale));
+}
+
+// The number a text starts with and the word after it: "1.6" and "pF" of "1.6 pF (estimate)".
+std::string NumberInUnit(std::string_view shown, std::string_view unit) {
+    const std::size_t space = shown.find(' ');
+    if (space == std::string_view::npos || space == 0) return {};
+    std::string_view rest = shown.substr(space + 1);
+    const std::size_t end = rest.find(' ');
+    if (rest.substr(0, end) != unit) return {};
+    return std::string(shown.substr(0, space));
 }
 
 PanelAnswer PressCheck(std::string_view turns, std::string_view diameter, std::string_view pitch,
@@ -238,6 +322,8 @@ const FieldSource* SourceOf(PanelId panel, std::size_t place) {
 
 std::string FilledText(const FieldSource& source, std::string_view shown) {
     const PanelField& from = Describe(source.fromPanel).fields[source.fromPlace];
+    if (source.rule == FillRule::kNumberInFieldUnit)
+        return NumberInUnit(shown, Describe(source.panel).fields[source.place].unit);
     if (!from.selfLabelled) return std::string(shown);
     constexpr std::string_view kAfterName = "= ";
     const std::size_t at = shown.rfind(kAfterName);
@@ -251,7 +337,7 @@ double PanelPi() {
 
 PanelAnswer PressPanel(PanelId panel, std::span<const std::string_view> texts, double pi) {
     const PanelDescription& described = Describe(panel);
-    std::array<std::string_view, kCheckReads.size()> in{};  // the most any panel reads
+    std::array<std::string_view, kMostReads> in{};
     for (std::size_t i = 0; i < in.size() && i < texts.size(); ++i) {
         in[i] = ReadField(texts[i], described.readCount);
     }
@@ -270,6 +356,8 @@ PanelAnswer PressPanel(PanelId panel, std::span<const std::string_view> texts, d
             return PickWire(in[0]);
         case PanelId::kCoilCheck:
             return PressCheck(in[0], in[1], in[2], in[3], in[4]);
+        case PanelId::kTuningDial:
+            return PressDial(in);
     }
     return PanelAnswer::Writes({});
 }

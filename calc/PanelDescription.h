@@ -24,8 +24,10 @@ enum class PanelId : std::uint8_t {
     kTank,
     kWire,
     kCoilCheck,  // the wound coil's check: a dialog of its own in the window, a panel on the page
+    // Where each frequency lies on a tuning dial: a dialog of its own too, a panel on the page.
+    kTuningDial,
 };
-inline constexpr std::size_t kPanelCount = 7;
+inline constexpr std::size_t kPanelCount = 8;
 
 enum class FieldRole : std::uint8_t {
     kInductance,
@@ -55,6 +57,16 @@ enum class FieldRole : std::uint8_t {
     kSelfCapacitance,
     kSelfResonance,
     kTargetTurns,  // the whole turn counts around the check's target inductance
+    // The tuning dial's typed fields beyond the tank's, and its results.
+    kDialLaw,
+    kMinimumCapacitance,  // the variable capacitor's own, plates open
+    kStrayCapacitance,
+    kSpan,
+    kAddCapacitance,  // the fixed capacitor to fit
+    kLowSpread,
+    kHighSpread,
+    kDialFrequencies,
+    kDialMarks,
 };
 
 struct PanelField {
@@ -84,6 +96,8 @@ struct PanelDescription {
     std::span<const std::uint8_t> readOrder;  // places in `fields`, in the order a press reads
     int readCount;                            // a field read's buffer size: characters + NUL
     bool isList;                              // picks an entry of a list instead of solving
+    // Its press gives a picture to print (GetDialScale): the tuning dial's scale.
+    bool printsScale = false;
 };
 
 // A field read passes through a buffer of this many characters, its terminator included: no
@@ -110,11 +124,20 @@ inline std::string_view ReadField(std::string_view text, int readCount) {
 // Where a field's opening text comes from: the coil check starts from the coil the Coil
 // Calculator last worked out (its target from the inductance that coil was worked out for) and
 // from the wire list's choice, in the window as on the page.
+// The tuning dial starts from the tank panel's last answer and from the coil check's
+// self-capacitance.
+enum class FillRule : std::uint8_t {
+    kAsShown,  // the text as it stands (a self-labelled source: what follows its name)
+    // The number a result starts with, when the unit after it is the filled field's own:
+    // "1.6" from "1.6 pF (estimate)"; nothing from a figure in any other unit.
+    kNumberInFieldUnit,
+};
 struct FieldSource {
     PanelId panel;  // the field that is filled
     std::uint8_t place;
     PanelId fromPanel;  // the field whose text it is filled from
     std::uint8_t fromPlace;
+    FillRule rule = FillRule::kAsShown;
 };
 std::span<const FieldSource> FieldSources();
 // The source of the field at `place` of `panel`; null for a field that is filled from nothing.
@@ -122,7 +145,8 @@ const FieldSource* SourceOf(PanelId panel, std::size_t place);
 
 // The text a field is filled with, from what its source shows: a source that names itself
 // ("Turns = 44") gives what follows its name, and nothing while it has no answer yet (the "0"
-// it shows before its first); any other text is taken as it is.
+// it shows before its first); a source read by kNumberInFieldUnit its number; any other text
+// is taken as it is.
 std::string FilledText(const FieldSource& source, std::string_view shown);
 
 // A press's answer names the fields it writes by their places in the panel's `fields`.

@@ -3,7 +3,9 @@
 // write, in order. A field is named by its place in its panel; which window control (or web
 // field, or output column) shows it is the caller's business.
 //
-// One message also comes with writes: the coil check's wire that does not fit its pitch. The
+// Two messages also come with writes: the coil check's wire that does not fit its pitch, and
+// the tuning dial whose high end the capacitances already across the coil put out of reach
+// (its writes are the dial with nothing added). The
 // figures that need no wire (the current sheet, Wheeler's, the fit and its overlap) are what a
 // user needs to mend the winding, and they come from the same press as the message, so one
 // answer carries both; the kind says which message does. A caller that shows only the message
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "CoilDrawing.h"
+#include "DialDrawing.h"
 
 namespace lumbrel {
 
@@ -61,6 +64,17 @@ enum class MessageKind {
     kCheckWireOverlaps,       // the wire is thicker than the pitch: comes with writes
     kCheckOutOfRange,         // a figure too large or too small for a double
     kCheckTarget,             // a target inductance given that is not a positive number
+    // The tuning dial's.
+    kDialInductance,          // L is not a positive number
+    kDialFixedCapacitance,    // C2 is not a positive number
+    kDialSwingCapacitance,    // C1 is not a positive number
+    kDialLaw,                 // none of the four laws
+    kDialMinimumCapacitance,  // Cmin is negative
+    kDialSelfCapacitance,     // Cself is negative
+    kDialStrayCapacitance,    // Stray is negative
+    kDialSpan,                // the span is not above 0, or above 360 degrees
+    kDialHighEndOutOfReach,   // Cmin + Cself + Stray exceed C2: comes with writes
+    kDialOutOfRange,          // a figure too large or too small for a double
 };
 
 struct PanelMessage {
@@ -103,9 +117,19 @@ public:
 
     bool IsMessage() const { return isMessage_; }
     const PanelMessage& GetMessage() const { return message_; }
-    // A message's writes are empty but for kCheckWireOverlaps.
+    // The tuning dial's two pictures: its tuning curve and the scale to print; empty for every
+    // other panel, and after a message that writes nothing.
+    PanelOutcome&& WithDialDrawings(DialDrawing curve, DialDrawing scale) && {
+        dialCurve_ = std::move(curve);
+        dialScale_ = std::move(scale);
+        return std::move(*this);
+    }
+
+    // A message's writes are empty but for kCheckWireOverlaps and kDialHighEndOutOfReach.
     const std::vector<Write>& GetWrites() const { return writes_; }
     const CoilDrawing& GetDrawing() const { return drawing_; }
+    const DialDrawing& GetDialCurve() const { return dialCurve_; }
+    const DialDrawing& GetDialScale() const { return dialScale_; }
 
 private:
     PanelOutcome() = default;
@@ -113,6 +137,8 @@ private:
     PanelMessage message_;
     std::vector<Write> writes_;
     CoilDrawing drawing_;
+    DialDrawing dialCurve_;
+    DialDrawing dialScale_;
 };
 
 using ResonanceOutcome = PanelOutcome;

@@ -87,6 +87,8 @@ ParsedArguments ParseArguments(std::span<const char* const> args) {
                 request.json = true;
             } else if (text == "--batch") {
                 batch = true;
+            } else if (text == "--svg") {
+                request.svg = true;
             } else {
                 return Fail("unknown option '" + std::string(text) + "'");
             }
@@ -106,6 +108,13 @@ ParsedArguments ParseArguments(std::span<const char* const> args) {
     }
 
     if (request.panel == nullptr) return Fail("no panel named (panels: " + PanelList() + ")");
+    if (request.svg) {
+        if (!request.panel->described->printsScale)
+            return Fail("--svg prints the tuning dial's scale; " +
+                        std::string(request.panel->command) + " has none");
+        if (batch) return Fail("--svg writes the scale of one dial, not of a --batch");
+        if (request.json) return Fail("--svg writes SVG, not --json");
+    }
     if (batch) {
         if (fieldCount != 0)
             return Fail("--batch takes its fields from the CSV header, not FIELD=TEXT");

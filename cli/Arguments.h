@@ -1,5 +1,6 @@
 #pragma once
-// The command line: lumbrel-calc [--json] PANEL [FIELD=TEXT]... or PANEL --batch.
+// The command line: lumbrel-calc [--json] PANEL [FIELD=TEXT]... or PANEL --batch, or
+// lumbrel-calc --svg dial [FIELD=TEXT]... for the dial's scale to print.
 
 #include <span>
 #include <string>
@@ -14,7 +15,8 @@ struct Request {
     Action action = Action::kHelp;
     const Panel* panel = nullptr;
     bool json = false;
-    Inputs given{};  // the typed fields' texts, empty where left out
+    bool svg = false;  // the press's scale to print as SVG, instead of its lines
+    Inputs given{};    // the typed fields' texts, empty where left out
 };
 
 struct ParsedArguments {

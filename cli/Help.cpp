@@ -21,10 +21,13 @@ Leave out the field to solve; results print as the window shows them.
   lumbrel-calc wire                        the whole list of sizes
   lumbrel-calc check N=44 D=1 S=0.1 Size=22   the wound coil: L, fit, R, C, SRF
   lumbrel-calc check N=44 D=1 S=0.1 Size=22 Target=10   and the turns for 10 uH
+  lumbrel-calc dial L=202.306489 C2=48.909192 C1=365   ends, spread, marks
+  lumbrel-calc --svg dial L=202.3 C2=48.91 C1=365 > dial.svg   scale to print
   lumbrel-calc coil --batch < coils.csv    a CSV row in, a CSV row out
 
 Usage: lumbrel-calc [--json] PANEL [FIELD=TEXT]...
        lumbrel-calc [--json] PANEL --batch < rows.csv
+       lumbrel-calc --svg dial [FIELD=TEXT]... > dial.svg
 
 Panels and their fields (names in any case; the label's word works too):
 )";
@@ -34,12 +37,14 @@ constexpr std::string_view kOptions = R"(Options:
               blank field; CSV out with every field and an error column
   --json      JSON Lines: one object a line (the result, each batch row,
               each entry of the wire list)
+  --svg       with dial: its scale to print, as SVG in millimetres, instead of
+              the lines (one dial, not with --batch or --json)
   -h, --help  this text;  -V, --version  the version
 
 Exit status: 0 done; 1 more than one blank field; 2 nothing to calculate;
 3 the coil does not settle; 4 some batch rows carry a message; 5 to 12 the
-coil check's messages; 64 usage error; 65 bad CSV input; 74 read or write
-error.  See lumbrel-calc(1).
+coil check's messages; 13 to 22 the tuning dial's; 64 usage error; 65 bad
+CSV input; 74 read or write error.  See lumbrel-calc(1).
 )";
 
 constexpr std::size_t kWidth = 79;

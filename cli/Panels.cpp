@@ -1,5 +1,6 @@
 #include "Panels.h"
 
+#include "DialDrawing.h"
 #include "ExitStatus.h"
 #include "NumberText.h"
 #include "WireGauge.h"
@@ -34,6 +35,26 @@ int StatusOf(MessageKind kind) {
             return kExitCheckOutOfRange;
         case MessageKind::kCheckTarget:
             return kExitCheckTarget;
+        case MessageKind::kDialInductance:
+            return kExitDialInductance;
+        case MessageKind::kDialFixedCapacitance:
+            return kExitDialFixedCapacitance;
+        case MessageKind::kDialSwingCapacitance:
+            return kExitDialSwingCapacitance;
+        case MessageKind::kDialLaw:
+            return kExitDialLaw;
+        case MessageKind::kDialMinimumCapacitance:
+            return kExitDialMinimumCapacitance;
+        case MessageKind::kDialSelfCapacitance:
+            return kExitDialSelfCapacitance;
+        case MessageKind::kDialStrayCapacitance:
+            return kExitDialStrayCapacitance;
+        case MessageKind::kDialSpan:
+            return kExitDialSpan;
+        case MessageKind::kDialHighEndOutOfReach:
+            return kExitDialHighEndOutOfReach;
+        case MessageKind::kDialOutOfRange:
+            return kExitDialOutOfRange;
     }
     return kExitTooManyBlankFields;
 }
@@ -210,6 +231,7 @@ void Press(const Panel& panel, const Inputs& given, Answer& answer) {
     answer.message.clear();
     answer.status = kExitDone;
     answer.written.fill(false);
+    answer.scaleSvg.clear();
     const std::size_t typed = TypedFieldCount(panel);
     // Only the panel's own fields: nothing reads the places past them.
     for (std::size_t i = 0; i < panel.fields.size(); ++i) {
@@ -254,6 +276,8 @@ void Press(const Panel& panel, const Inputs& given, Answer& answer) {
             }
         }
     }
+    if (described.printsScale)
+        answer.scaleSvg = DialDrawingSvg(pressed.GetDialScale(), DialSvgForm::kPrint);
     // Carried over in order, as the window's handler carries them onto the panel, so a field
     // written twice keeps the last text. A message has none, but for the check's overlap.
     for (const PanelAnswer::Write& write : pressed.GetWrites()) {

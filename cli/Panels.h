@@ -15,9 +15,9 @@
 namespace lumbrel::cli {
 
 // The most fields a panel shows, and the most it types: the coil check's five inputs and
-// ten results.
+// ten results, the tuning dial's eight inputs and seven results.
 inline constexpr std::size_t kMaxFields = 15;
-inline constexpr std::size_t kMaxInputs = 5;
+inline constexpr std::size_t kMaxInputs = 8;
 
 using Field = PanelField;
 
@@ -35,6 +35,9 @@ struct Answer {
     std::array<bool, kMaxFields> written{};     // which fields the press wrote
     std::string message;                        // the message box's text, or the rejection
     int status = 0;                             // the exit status of a message
+    // The scale to print, as SVG, of a panel that prints one (the tuning dial); empty when the
+    // press drew none.
+    std::string scaleSvg;
 };
 
 // The typed fields' texts in the panel's order, as the user gave them.

@@ -113,6 +113,15 @@ int RunPress(const Request& request, Sink& out, Sink& err) {
         PutJsonObject(panel, answer, {}, out);
         return status;
     }
+    // The dial's scale to print stands alone on standard output, so that it can go to a file
+    // as it is.
+    if (request.svg) {
+        if (!answer.scaleSvg.empty()) {
+            out.Put(answer.scaleSvg);
+            out.Put('\n');
+        }
+        return status;
+    }
     // What the press wrote, in the panel's order. The coil's texts carry their own labels
     // ("Turns = 44"), and its status is two lines, as in the window.
     // A result nobody asked for (the check's turns without a target) is no line of it.

@@ -14,6 +14,7 @@ inline constexpr std::uint32_t kReadOnlyEditNoTab = 0x50800880;
 inline constexpr std::uint32_t kLabel = 0x50020000;
 inline constexpr std::uint32_t kBorderedLabel = 0x50820000;
 inline constexpr std::uint32_t kSortedDropDown = 0x50210102;
+inline constexpr std::uint32_t kDropDownList = 0x50210003;
 inline constexpr std::uint32_t kBitmap = 0x5000000E;
 
 // The About box's.

@@ -4,7 +4,8 @@
 #include "resource.h"
 
 const DialogTemplate* FindDialogTemplate(int id) {
-    for (const DialogTemplate* dialogTemplate : {&kMainDialog, &kAboutDialog, &kCoilCheckDialog}) {
+    for (const DialogTemplate* dialogTemplate :
+         {&kMainDialog, &kAboutDialog, &kCoilCheckDialog, &kTuningDialDialog}) {
         if (dialogTemplate->id == id) return dialogTemplate;
     }
     return nullptr;
@@ -14,5 +15,6 @@ std::span<const ControlDescription> FindControlDescriptions(int dialogId) {
     if (dialogId == IDD_MAIN) return kMainDialogDescriptions;
     if (dialogId == IDD_ABOUT) return kAboutDialogDescriptions;
     if (dialogId == IDD_COIL_CHECK) return kCoilCheckDialogDescriptions;
+    if (dialogId == IDD_TUNING_DIAL) return kTuningDialDialogDescriptions;
     return {};
 }

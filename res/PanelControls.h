@@ -2,8 +2,9 @@
 // The main window's control for each field of each panel, in the order of the panel's
 // `fields`. The window reads and writes through this table, and the page takes each field's
 // label and tooltip through it from the window's descriptions, so that both say the same.
-// A panel the main window does not show (the coil check) has no controls here, rather than
-// made-up ones: InMainWindow() says which, and ControlsShowing() where the window shows it.
+// A panel the main window does not show (the coil check, the tuning dial) has no controls
+// here, rather than made-up ones: InMainWindow() says which, and ControlsShowing() where the
+// window shows it.
 
 #include <array>
 #include <span>
@@ -39,6 +40,15 @@ inline constexpr std::array kCoilCheckDialog{IDC_CHECK_TURNS,
                                              IDC_CHECK_RESULT_FIRST + 8,
                                              IDC_CHECK_RESULT_FIRST + 9};
 static_assert(kCoilCheckDialog.size() == 5 + IDC_CHECK_RESULT_COUNT);
+// So has the tuning dial: its fields and results each numbered in the dial's order.
+inline constexpr auto kTuningDialDialog = [] {
+    std::array<int, IDC_DIAL_INPUT_COUNT + IDC_DIAL_RESULT_COUNT> controls{};
+    for (int i = 0; i < IDC_DIAL_INPUT_COUNT; ++i)
+        controls[static_cast<std::size_t>(i)] = IDC_DIAL_INPUT_FIRST + i;
+    for (int i = 0; i < IDC_DIAL_RESULT_COUNT; ++i)
+        controls[static_cast<std::size_t>(IDC_DIAL_INPUT_COUNT + i)] = IDC_DIAL_RESULT_FIRST + i;
+    return controls;
+}();
 
 }  // namespace panel_controls
 
@@ -58,6 +68,7 @@ constexpr std::span<const int> PanelControls(lumbrel::PanelId panel) {
         case kWire:
             return panel_controls::kWire;
         case kCoilCheck:
+        case kTuningDial:
             return {};
     }
     return {};
@@ -67,9 +78,10 @@ constexpr bool InMainWindow(lumbrel::PanelId panel) {
     return !PanelControls(panel).empty();
 }
 static_assert(!InMainWindow(lumbrel::PanelId::kCoilCheck), "the check is not a main window panel");
+static_assert(!InMainWindow(lumbrel::PanelId::kTuningDial), "nor is the dial");
 
 // The dialog that shows a panel, and its control for each field: the main window's, or for the
-// coil check its own dialog's.
+// coil check and the tuning dial their own dialogs'.
 struct WindowControls {
     int dialog;
     std::span<const int> controls;
@@ -78,5 +90,7 @@ struct WindowControls {
 constexpr WindowControls ControlsShowing(lumbrel::PanelId panel) {
     if (panel == lumbrel::PanelId::kCoilCheck)
         return {IDD_COIL_CHECK, panel_controls::kCoilCheckDialog};
+    if (panel == lumbrel::PanelId::kTuningDial)
+        return {IDD_TUNING_DIAL, panel_controls::kTuningDialDialog};
     return {IDD_MAIN, PanelControls(panel)};
 }

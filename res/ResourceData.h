@@ -9,6 +9,8 @@
 extern const DialogTemplate kMainDialog;
 extern const DialogTemplate kAboutDialog;
 extern const DialogTemplate kCoilCheckDialog;
+extern const DialogTemplate kTuningDialDialog;
 extern const std::span<const ControlDescription> kMainDialogDescriptions;
 extern const std::span<const ControlDescription> kAboutDialogDescriptions;
 extern const std::span<const ControlDescription> kCoilCheckDialogDescriptions;
+extern const std::span<const ControlDescription> kTuningDialDialogDescriptions;

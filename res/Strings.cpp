@@ -11,6 +11,7 @@ struct StringResource {
 constexpr StringResource kStrings[] = {
     {IDS_ABOUT_ITEM, "&About Lumbrel..."},
     {IDS_COIL_CHECK_ITEM, "C&oil Check..."},
+    {IDS_TUNING_DIAL_ITEM, "Tuning &Dial..."},
 };
 
 }  // namespace

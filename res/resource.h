@@ -6,17 +6,20 @@
 inline constexpr int IDD_ABOUT = 100;
 inline constexpr int IDD_MAIN = 102;
 inline constexpr int IDD_COIL_CHECK = 103;
+inline constexpr int IDD_TUNING_DIAL = 105;
 
 // Strings, icons, bitmaps
 inline constexpr int IDS_ABOUT_ITEM = 101;
 inline constexpr int IDS_COIL_CHECK_ITEM = 104;
+inline constexpr int IDS_TUNING_DIAL_ITEM = 106;
 inline constexpr int IDI_MAIN = 128;
 inline constexpr int IDB_TANK = 129;
 
-// System-menu commands of the About and Coil Check items; their low four bits are zero on
-// purpose.
+// System-menu commands of the About, Coil Check and Tuning Dial items; their low four bits are
+// zero on purpose.
 inline constexpr unsigned IDM_ABOUT = 0x0010;
 inline constexpr unsigned IDM_COIL_CHECK = 0x0030;
+inline constexpr unsigned IDM_TUNING_DIAL = 0x0040;
 
 // Labels, group boxes and pictures that the program never addresses
 inline constexpr int IDC_STATIC = -1;
@@ -76,3 +79,16 @@ inline constexpr int IDC_CHECK_DRAWING_TEXT = 1106;
 inline constexpr int IDC_CHECK_TARGET = 1107;
 inline constexpr int IDC_CHECK_RESULT_FIRST = 1110;
 inline constexpr int IDC_CHECK_RESULT_COUNT = 10;
+
+// Controls of IDD_TUNING_DIAL. The fields follow the dial's order of its inputs
+// (TuningDialInput) and the results its order of its figures (TuningDialField), so that each
+// one's number is its first number plus its place.
+inline constexpr int IDC_DIAL_INPUT_FIRST = 1200;
+inline constexpr int IDC_DIAL_INPUT_COUNT = 8;
+inline constexpr int IDC_DIAL_RESULT_FIRST = 1210;
+inline constexpr int IDC_DIAL_RESULT_COUNT = 7;
+inline constexpr int IDC_DIAL_CALC = 1220;
+inline constexpr int IDC_DIAL_SAVE = 1221;
+inline constexpr int IDC_DIAL_CURVE = 1222;
+inline constexpr int IDC_DIAL_SCALE = 1223;
+inline constexpr int IDC_DIAL_DRAWING_TEXT = 1224;

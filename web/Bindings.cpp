@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "CoilDrawing.h"
+#include "DialDrawing.h"
 #include "FieldText.h"
 #include "PageFields.h"
 #include "PanelDescription.h"
@@ -30,7 +31,7 @@ namespace {
 // four bytes of UTF-8 each, and whatever lies past that takes no part, so the page cuts the rest
 // off.
 constexpr std::size_t kSlotBytes = 4 * lumbrel::kFieldBufferSize;
-constexpr std::size_t kSlots = 5;  // the most fields a panel reads: the coil check's
+constexpr std::size_t kSlots = 8;  // the most fields a panel reads: the tuning dial's
 std::array<std::array<char, kSlotBytes>, kSlots> slots{};
 
 std::string answer;
@@ -69,6 +70,16 @@ void SetAnswer(const lumbrel::PanelAnswer& outcome, const lumbrel::web::PagePane
         AppendPart(page.drawing);
         AppendPart(lumbrel::CoilDrawingSvg(outcome.GetDrawing()));
     }
+    using lumbrel::DialSvgForm;
+    const auto appendDial = [](std::string_view id, const lumbrel::DialDrawing& drawing,
+                               DialSvgForm form) {
+        if (id.empty() || drawing.IsEmpty()) return;
+        AppendPart(id);
+        AppendPart(lumbrel::DialDrawingSvg(drawing, form));
+    };
+    appendDial(page.drawing, outcome.GetDialCurve(), DialSvgForm::kScreen);
+    appendDial(page.scale, outcome.GetDialScale(), DialSvgForm::kScreen);
+    appendDial(page.print, outcome.GetDialScale(), DialSvgForm::kPrint);
 }
 
 std::string_view SlotBytes(std::size_t slot, int length) {
@@ -91,10 +102,11 @@ LUMBREL_EXPORT int lumbrel_slot_bytes() {
     return static_cast<int>(kSlotBytes);
 }
 
-// Solves `panel` from the first `length0`..`length4` bytes of the slots, which hold the
-// panel's fields in the order the window reads them; gives the answer's length in bytes.
+// Solves `panel` from the first `length0`..`length7` bytes of the slots, which hold the
+// panel's fields in the order the window reads them (a panel that reads fewer is given 0 for
+// the rest); gives the answer's length in bytes.
 LUMBREL_EXPORT int lumbrel_solve(int panel, int length0, int length1, int length2, int length3,
-                                 int length4) {
+                                 int length4, int length5, int length6, int length7) {
     answer = "writes";
     // The list is picked from, not solved.
     const auto& pages = lumbrel::web::kPagePanels;
@@ -102,11 +114,14 @@ LUMBREL_EXPORT int lumbrel_solve(int panel, int length0, int length1, int length
         return static_cast<int>(answer.size());
     const lumbrel::web::PagePanel& page = pages[static_cast<std::size_t>(panel)];
     if (lumbrel::Describe(page.panel).isList) return static_cast<int>(answer.size());
-    const std::array<std::string, kSlots> texts{SlotText(0, length0), SlotText(1, length1),
-                                                SlotText(2, length2), SlotText(3, length3),
-                                                SlotText(4, length4)};
-    const std::array<std::string_view, kSlots> reads{texts[0], texts[1], texts[2], texts[3],
-                                                     texts[4]};
+    const std::array<int, kSlots> lengths{length0, length1, length2, length3,
+                                          length4, length5, length6, length7};
+    std::array<std::string, kSlots> texts;
+    std::array<std::string_view, kSlots> reads;
+    for (std::size_t slot = 0; slot < kSlots; ++slot) {
+        texts[slot] = SlotText(slot, lengths[slot]);
+        reads[slot] = texts[slot];
+    }
     SetAnswer(lumbrel::PressPanel(page.panel, reads), page);
     return static_cast<int>(answer.size());
 }

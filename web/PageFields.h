@@ -17,6 +17,10 @@ struct PagePanel {
     std::string_view form;                     // the element that holds the panel
     std::span<const std::string_view> fields;  // an element id for each of the panel's fields
     std::string_view drawing = {};             // where its picture goes, if it has one
+    // The tuning dial's: its scale on screen, and the same scale at true size to print. Its
+    // tuning curve goes to `drawing`.
+    std::string_view scale = {};
+    std::string_view print = {};
 };
 
 namespace page_ids {
@@ -35,6 +39,10 @@ inline constexpr std::array<std::string_view, 15> kCoilCheck{
     "check-target",    "check-l",        "check-lsheet",      "check-lwheeler",
     "check-deviation", "check-fit",      "check-wire-length", "check-r",
     "check-c",         "check-srf",      "check-target-turns"};
+inline constexpr std::array<std::string_view, 15> kTuningDial{
+    "dial-l",     "dial-c2",         "dial-c1",          "dial-law",    "dial-cmin",
+    "dial-cself", "dial-stray",      "dial-span",        "dial-add",    "dial-low",
+    "dial-high",  "dial-spread-low", "dial-spread-high", "dial-points", "dial-marks"};
 }  // namespace page_ids
 
 // In the order of PanelId, indexed by it: every panel is on the page.
@@ -46,6 +54,7 @@ inline constexpr std::array<PagePanel, kPanelCount> kPagePanels{{
     {PanelId::kTank, "tank", page_ids::kTank},
     {PanelId::kWire, "wire", page_ids::kWire},
     {PanelId::kCoilCheck, "check", page_ids::kCoilCheck, "check-drawing"},
+    {PanelId::kTuningDial, "dial", page_ids::kTuningDial, "dial-curve", "dial-scale", "dial-print"},
 }};
 
 constexpr bool InPanelOrder() {

@@ -9,6 +9,8 @@
 //   {{input ID ATTRS}}   the field's input: readonly unless it is typed, its tooltip as title,
 //                        and data-from naming the element it opens with the text of
 //   {{select ID ATTRS}}  the same for a list: the opening tag of its select
+//   {{options ID}}       a list's entries that calc/ names: the tuning dial's laws, each
+//                        its code as the value and its full name as the text
 //   {{label ID}}         the window's label, with its unit for screen readers where it has none
 //   {{name ID}}          the window's label alone
 //   {{title ID}}         the window's tooltip
@@ -30,6 +32,7 @@
 #include "PanelControls.h"
 #include "PanelDescription.h"
 #include "ResourceData.h"
+#include "TuningDial.h"
 
 namespace {
 
@@ -37,7 +40,8 @@ using lumbrel::web::kPagePanels;
 using lumbrel::web::PagePanel;
 
 const ControlDescription* DescriptionOf(int dialog, int controlId) {
-    for (const auto& descriptions : {kMainDialogDescriptions, kCoilCheckDialogDescriptions}) {
+    for (const auto& descriptions :
+         {kMainDialogDescriptions, kCoilCheckDialogDescriptions, kTuningDialDialogDescriptions}) {
         for (const ControlDescription& description : descriptions) {
             if (description.dialogId == dialog && description.controlId == controlId)
                 return &description;
@@ -79,6 +83,16 @@ public:
                 label +=
                     "<span class=\"sr\"> (" + lumbrel::EscapedMarkup(described.unit) + ")</span>";
             return label;
+        }
+        if (verb == "options") {
+            if (described.role != lumbrel::FieldRole::kDialLaw)
+                return Fail("calc/ names no entries for ", id);
+            std::string options;
+            for (const lumbrel::DialLawName& law : lumbrel::kDialLawNames) {
+                options += "<option value=\"" + lumbrel::EscapedMarkup(law.code) + "\">" +
+                           lumbrel::EscapedMarkup(law.name) + "</option>";
+            }
+            return options;
         }
         if (verb == "input" || verb == "select") {
             std::string input = "<" + std::string(verb) + " id=\"" + std::string(id) + "\"";
@@ -153,7 +167,9 @@ std::string WriteForms(const std::string& page, std::string& error) {
     // Every field of every panel, and every picture, has its element on the page.
     for (const PagePanel& panel : kPagePanels) {
         std::vector<std::string_view> ids(panel.fields.begin(), panel.fields.end());
-        if (!panel.drawing.empty()) ids.push_back(panel.drawing);
+        for (std::string_view drawing : {panel.drawing, panel.scale, panel.print}) {
+            if (!drawing.empty()) ids.push_back(drawing);
+        }
         for (std::string_view id : ids) {
             if (out.find("id=\"" + std::string(id) + "\"") == std::string::npos) {
                 error = "the page shows no element " + std::string(id);

@@ -249,11 +249,22 @@ function wirePanels() {
     button.addEventListener("click", () => setField(button.dataset.clears, ""));
   }
   byId("about-open").addEventListener("click", () => openDialog(byId("about")));
+  byId("dial-print-open")?.addEventListener("click", printDial);
   document.addEventListener("keydown", (event) => {
     if (event.key !== "F1" || event.altKey || event.ctrlKey || event.metaKey) return;
     event.preventDefault();
     window.open("help.html", "lumbrel-help")?.focus();
   });
+}
+
+// The dial scale alone, at the size its SVG states in millimetres: the dial is worked out from
+// its fields first, so that what is printed is what they say.
+async function printDial() {
+  await calculate(byId("dial"));
+  if (byId("message").open || !byId("dial-print").querySelector("svg")) return;
+  document.body.classList.add("print-dial");
+  addEventListener("afterprint", () => document.body.classList.remove("print-dial"), { once: true });
+  window.print();
 }
 
 async function fillWireList() {

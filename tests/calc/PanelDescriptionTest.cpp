@@ -82,6 +82,41 @@ const PressCase kPresses[] = {
       {12, "1.6 pF (estimate)"},
       {13, "39 MHz (estimate)"},
       {14, "42 turns (9.875 uH) or 43 (10.13 uH)"}}},
+    // The tank panel's 550 kHz to 1.6 MHz with 365 pF, on a straight-line-frequency capacitor:
+    // 5.833 kHz a degree at both ends, as (1600 - 550) kHz / 180 deg; the dial's seven results
+    // after its eight typed fields.
+    {"the dial reads L, C2, C1 and the law",
+     PanelId::kTuningDial,
+     {"202.306489", "48.909192", "365", "slf"},
+     {{8, "48.91 pF"},
+      {9, "550.0 kHz"},
+      {10, "1.600 MHz"},
+      {11, "5.833 kHz/deg"},
+      {12, "5.833 kHz/deg"},
+      {13,
+       "550.0 kHz, 655.0 kHz, 760.0 kHz, 865.0 kHz, 970.0 kHz, 1.075 MHz, 1.180 MHz, "
+       "1.285 MHz, 1.390 MHz, 1.495 MHz, 1.600 MHz"},
+      {14,
+       "600 kHz at 8.6 deg; 700 kHz at 25.7 deg; 800 kHz at 42.9 deg; 900 kHz at 60.0 deg; "
+       "1 MHz at 77.1 deg; 1.1 MHz at 94.3 deg; 1.2 MHz at 111.4 deg; 1.3 MHz at 128.6 deg; "
+       "1.4 MHz at 145.7 deg; 1.5 MHz at 162.9 deg; 1.6 MHz at 180.0 deg"}}},
+    // Cmin, Cself and Stray are read after the law, and the span last: with 15, 5 and 10 pF
+    // already across the coil only 18.91 pF is left to add; over 90 degrees the spread doubles.
+    {"the dial reads Cmin, Cself, Stray and the span",
+     PanelId::kTuningDial,
+     {"202.306489", "48.909192", "365", "slf", "15", "5", "10", "90"},
+     {{8, "18.91 pF"},
+      {9, "550.0 kHz"},
+      {10, "1.600 MHz"},
+      {11, "11.67 kHz/deg"},
+      {12, "11.67 kHz/deg"},
+      {13,
+       "550.0 kHz, 655.0 kHz, 760.0 kHz, 865.0 kHz, 970.0 kHz, 1.075 MHz, 1.180 MHz, "
+       "1.285 MHz, 1.390 MHz, 1.495 MHz, 1.600 MHz"},
+      {14,
+       "600 kHz at 4.3 deg; 700 kHz at 12.9 deg; 800 kHz at 21.4 deg; 900 kHz at 30.0 deg; "
+       "1 MHz at 38.6 deg; 1.1 MHz at 47.1 deg; 1.2 MHz at 55.7 deg; 1.3 MHz at 64.3 deg; "
+       "1.4 MHz at 72.9 deg; 1.5 MHz at 81.4 deg; 1.6 MHz at 90.0 deg"}}},
 };
 
 TEST(PanelPress, ReadsEachPanelInItsOwnOrder) {
@@ -172,7 +207,7 @@ TEST(FieldSources, TheCheckOpensWithTheCoilAndTheWire) {
         {4, PanelId::kCoil, 0, "", ""},
     };
     const auto sources = FieldSources();
-    ASSERT_EQ(sources.size(), 5u);
+    ASSERT_EQ(sources.size(), 9u);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         const FieldSource& source = sources[c.place];
@@ -181,6 +216,42 @@ TEST(FieldSources, TheCheckOpensWithTheCoilAndTheWire) {
         EXPECT_EQ(source.fromPanel, c.from);
         EXPECT_EQ(source.fromPlace, c.fromPlace);
         EXPECT_EQ(FilledText(source, c.shown), c.filled);
+    }
+}
+
+// The dial opens with the tank panel's answer, L and C2, and its C1 as typed; and with the
+// number of the check's self-capacitance estimate while it is in picofarads, the dial's unit.
+TEST(FieldSources, TheDialOpensWithTheTankAndTheChecksSelfCapacitance) {
+    struct Case {
+        std::size_t place;
+        PanelId from;
+        std::size_t fromPlace;
+        const char* shown;
+        const char* filled;
+    };
+    const Case cases[] = {
+        {0, PanelId::kTank, 3, "202.306489", "202.306489"},
+        {1, PanelId::kTank, 4, "48.909192", "48.909192"},
+        {2, PanelId::kTank, 2, "365", "365"},
+        {5, PanelId::kCoilCheck, 12, "1.6 pF (estimate)", "1.6"},
+        {5, PanelId::kCoilCheck, 12, "0.82 pF (estimate)", "0.82"},
+        {5, PanelId::kCoilCheck, 12, "120 pF", "120"},
+        {5, PanelId::kCoilCheck, 12, "1.2 nF (estimate)", ""},  // not the dial's unit
+        {5, PanelId::kCoilCheck, 12, "pF (estimate)", ""},
+        {5, PanelId::kCoilCheck, 12, "1.6 pFx", ""},
+        {5, PanelId::kCoilCheck, 12, "", ""},  // before the check's first answer
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const FieldSource* source = SourceOf(PanelId::kTuningDial, c.place);
+        ASSERT_NE(source, nullptr);
+        EXPECT_EQ(source->fromPanel, c.from);
+        EXPECT_EQ(source->fromPlace, c.fromPlace);
+        EXPECT_EQ(FilledText(*source, c.shown), c.filled);
+    }
+    // Law, Cmin, Stray and Span open blank: the tank and the check know nothing of them.
+    for (const std::size_t place : {3u, 4u, 6u, 7u}) {
+        EXPECT_EQ(SourceOf(PanelId::kTuningDial, place), nullptr) << place;
     }
 }
 
@@ -244,14 +315,45 @@ TEST(PanelPress, EveryMessageCarriesItsKind) {
          {"44", "1", "0.1", "#22 AWG", "uH"},
          MessageKind::kCheckTarget,
          nullptr},
+        {PanelId::kTuningDial, {"", "48.9", "365"}, MessageKind::kDialInductance, nullptr},
+        {PanelId::kTuningDial, {"200", "0", "365"}, MessageKind::kDialFixedCapacitance, nullptr},
+        {PanelId::kTuningDial, {"200", "48.9", "-1"}, MessageKind::kDialSwingCapacitance, nullptr},
+        {PanelId::kTuningDial, {"200", "48.9", "365", "sin"}, MessageKind::kDialLaw, nullptr},
+        {PanelId::kTuningDial,
+         {"200", "48.9", "365", "", "-1"},
+         MessageKind::kDialMinimumCapacitance,
+         nullptr},
+        {PanelId::kTuningDial,
+         {"200", "48.9", "365", "", "", "-1"},
+         MessageKind::kDialSelfCapacitance,
+         nullptr},
+        {PanelId::kTuningDial,
+         {"200", "48.9", "365", "", "", "", "-1"},
+         MessageKind::kDialStrayCapacitance,
+         nullptr},
+        {PanelId::kTuningDial,
+         {"200", "48.9", "365", "", "", "", "", "361"},
+         MessageKind::kDialSpan,
+         "The span must be more than 0 and at most 360 degrees."},
+        {PanelId::kTuningDial,
+         {"200", "48.9", "365", "", "40", "5", "10"},
+         MessageKind::kDialHighEndOutOfReach,
+         nullptr},
+        {PanelId::kTuningDial, {"1e300", "1e300", "1"}, MessageKind::kDialOutOfRange, nullptr},
     };
     for (const MessageCase& c : cases) {
         std::vector<std::string_view> texts(c.texts.begin(), c.texts.end());
         const PanelAnswer answer = PressPanel(c.panel, texts);
         ASSERT_TRUE(answer.IsMessage()) << Describe(answer);
         EXPECT_EQ(answer.GetMessage().kind, c.kind) << Describe(answer);
-        // Only the overlap comes with figures.
-        EXPECT_EQ(answer.GetWrites().empty(), c.kind != MessageKind::kCheckWireOverlaps);
+        // Only the overlap and the dial's unreachable high end come with figures.
+        EXPECT_EQ(answer.GetWrites().empty(), c.kind != MessageKind::kCheckWireOverlaps &&
+                                                  c.kind != MessageKind::kDialHighEndOutOfReach);
+        // A dial's pictures go with its figures and only with them.
+        if (c.panel == PanelId::kTuningDial) {
+            EXPECT_EQ(answer.GetDialScale().IsEmpty(), answer.GetWrites().empty());
+            EXPECT_EQ(answer.GetDialCurve().IsEmpty(), answer.GetWrites().empty());
+        }
         if (c.text != nullptr) {
             EXPECT_EQ(answer.GetMessage().text, c.text);
         }

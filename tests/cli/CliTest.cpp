@@ -420,11 +420,11 @@ INSTANTIATE_TEST_SUITE_P(
                 0},
         CliCase{{"--json", "res", "L=1"}, "", "", kTooMany, 1},
         CliCase{
-            {}, "", "", Usage("no panel named (panels: res, xl, xc, coil, tank, wire, check)"), 64},
+            {}, "", "", Usage("no panel named (panels: res, xl, xc, coil, tank, wire, check, dial)"), 64},
         CliCase{{"resonance"},
                 "",
                 "",
-                Usage("unknown panel 'resonance' (panels: res, xl, xc, coil, tank, wire, check)"),
+                Usage("unknown panel 'resonance' (panels: res, xl, xc, coil, tank, wire, check, dial)"),
                 64},
         CliCase{{"res", "--fast"}, "", "", Usage("unknown option '--fast'"), 64},
         CliCase{{"res", "Q=1"}, "", "", Usage("res has no field 'Q' (it has L, C, F)"), 64},

@@ -1,7 +1,7 @@
 // The window's side of the panels' description: every field of every panel has its control in
-// the template that shows it (the main window's, or the coil check's own), a control the user
-// can type into exactly when the field is typed, and a label or tooltip that gives the field's
-// unit; and each label the window describes a field by is one the template shows.
+// the template that shows it (the main window's, or the coil check's or the tuning dial's own), a
+// control the user can type into exactly when the field is typed, and a label or tooltip that gives
+// the field's unit; and each label the window describes a field by is one the template shows.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@ namespace {
 constexpr std::uint32_t kReadOnly = 0x0800;  // an edit control's read-only style bit
 
 const DialogTemplate& TemplateOf(int dialog) {
+    if (dialog == IDD_TUNING_DIAL) return kTuningDialDialog;
     return dialog == IDD_COIL_CHECK ? kCoilCheckDialog : kMainDialog;
 }
 
@@ -29,8 +30,9 @@ const DialogItemTemplate* TemplateItem(int dialog, int id) {
 }
 
 const ControlDescription* DescriptionOf(int dialog, int id) {
-    const auto descriptions =
-        dialog == IDD_COIL_CHECK ? kCoilCheckDialogDescriptions : kMainDialogDescriptions;
+    const auto descriptions = dialog == IDD_TUNING_DIAL  ? kTuningDialDialogDescriptions
+                              : dialog == IDD_COIL_CHECK ? kCoilCheckDialogDescriptions
+                                                         : kMainDialogDescriptions;
     for (const ControlDescription& description : descriptions) {
         if (description.controlId == id) return &description;
     }
@@ -53,8 +55,10 @@ bool TakesTyping(const DialogItemTemplate& item) {
 
 TEST(PanelControls, EveryFieldHasAControlThatMatchesItsDescription) {
     for (const lumbrel::PanelDescription& panel : lumbrel::AllPanels()) {
-        // The coil check is shown by a dialog of its own, the others by the main window.
-        EXPECT_EQ(InMainWindow(panel.id), panel.id != lumbrel::PanelId::kCoilCheck);
+        // The coil check and the tuning dial are shown by dialogs of their own, the others by
+        // the main window.
+        EXPECT_EQ(InMainWindow(panel.id), panel.id != lumbrel::PanelId::kCoilCheck &&
+                                              panel.id != lumbrel::PanelId::kTuningDial);
         const WindowControls shown = ControlsShowing(panel.id);
         ASSERT_EQ(shown.controls.size(), panel.fields.size()) << panel.command;
         for (std::size_t place = 0; place < panel.fields.size(); ++place) {

@@ -16,12 +16,16 @@
 //                             SVG text as a hash, with the SVG's length)
 //   M function bits           the coil check's mathematics on one double: nagaoka, rosah, log;
 //                             or awg with a gauge in decimal
+//   D text x 8                the tuning dial: L, C2, C1, Law, Cmin, Cself, Stray and Span; its
+//                             message and kind, texts, figures' bits, and each drawing's numbers
+//                             and SVG texts (screen and print) as a hash, with the SVGs' lengths
 
 #include <cinttypes>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +34,9 @@
 #include "CoilCheck.h"
 #include "CoilMath.h"
 #include "NumberText.h"
+#include "PanelDescription.h"
 #include "Solvers.h"
+#include "TuningDial.h"
 #include "WireGauge.h"
 
 namespace {
@@ -203,6 +209,59 @@ std::string RunCoilCheck(const std::string& turns, const std::string& diameter,
            ' ' + Hex64(hash.Value());
 }
 
+std::string DialDrawingHash(const DialDrawing& drawing) {
+    Hash hash;
+    hash.Add(drawing.width);
+    hash.Add(drawing.height);
+    for (const DialArc& arc : drawing.arcs) {
+        for (const double value : {arc.cx, arc.cy, arc.radius, arc.fromDegrees, arc.toDegrees})
+            hash.Add(value);
+    }
+    for (const DialLine& line : drawing.lines) {
+        for (const double value : {line.x1, line.y1, line.x2, line.y2}) hash.Add(value);
+    }
+    for (const DialPolyline& polyline : drawing.polylines) {
+        for (const DialPoint& point : polyline.points) {
+            hash.Add(point.x);
+            hash.Add(point.y);
+        }
+        hash.Add(polyline.dashes);
+    }
+    for (const DialText& text : drawing.texts) {
+        for (const double value : {text.x, text.y, text.size, text.rotation}) hash.Add(value);
+        hash.Add(text.text);
+    }
+    hash.Add(drawing.description);
+    std::string sizes;
+    for (const DialSvgForm form : {DialSvgForm::kScreen, DialSvgForm::kPrint}) {
+        const std::string svg = DialDrawingSvg(drawing, form);
+        hash.Add(svg);
+        sizes += ' ' + std::to_string(svg.size());
+    }
+    return std::to_string(drawing.lines.size()) + ' ' + std::to_string(drawing.texts.size()) +
+           sizes + ' ' + Hex64(hash.Value());
+}
+
+std::string RunDial(std::span<const std::string> texts) {
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
+    const TuningDialOutcome outcome = TuneDial(views);
+    std::string out = std::to_string(static_cast<int>(outcome.problem)) + ' ' +
+                      std::to_string(static_cast<int>(outcome.message.kind)) + ' ' +
+                      Quote(outcome.message.text);
+    for (const auto& write : outcome.writes) {
+        out += ' ' + std::to_string(static_cast<int>(write.field)) + ' ' + Quote(write.text);
+    }
+    const TuningDialFigures& f = outcome.figures;
+    for (const double value : {f.tuning.henries, f.tuning.lowEndFarads, f.tuning.highEndFarads,
+                               f.spanDegrees, f.addFarads, f.lowHertz, f.highHertz,
+                               f.spreadLowHertzPerDegree, f.spreadHighHertzPerDegree}) {
+        out += ' ' + Bits(value);
+    }
+    for (const double hertz : f.dialHertz) out += ' ' + Bits(hertz);
+    for (const DialMark& mark : f.marks) out += ' ' + Bits(mark.degrees);
+    return out + ' ' + DialDrawingHash(outcome.curve) + ' ' + DialDrawingHash(outcome.scale);
+}
+
 std::string RunMath(std::string_view function, std::string_view argument) {
     if (function == "awg") {
         return Bits(coil::AwgBareDiameterInches(std::atoi(std::string(argument).c_str())));
@@ -259,6 +318,13 @@ std::string RunCase(std::string_view line, double pi) {
     }
     if (kind == "M" && f.size() == 3) {
         return "M " + RunMath(f[1], f[2]);
+    }
+    if (kind == "D" && f.size() == 1 + kTuningDialInputCount) {
+        std::vector<std::string> texts(kTuningDialInputCount);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (!Decode(f[i + 1], texts[i])) return "bad case";
+        }
+        return "D " + RunDial(texts);
     }
     return "bad case";
 }

@@ -5,7 +5,8 @@ The same seed gives the same cases on every machine. The mix leans on the edges 
 builds of one source could part: ties between doubles, subnormals, overflow, texts that spell
 infinities and NaNs, junk bytes, texts longer than the digits kept, "d" exponents, blanks; and
 the coil check with its fit to the last decimal, huge turn counts and the counts where Rosa's H
-changes from sum to series.
+changes from sum to series; the tuning dial with its laws, its ends out of reach, crowded and
+empty mark lists.
 
 Usage: generate_cases.py OUTPUT [COUNT]
 """
@@ -38,6 +39,11 @@ CHECK_PITCHES = ["0.1", "0.25", "0.05", "0.0281", "0.0682", "0.0078", "0.02806",
 # the most turns counted, and those that get the target's message.
 CHECK_TARGETS = ["10", "10.13", "0.01", "0.06399", "1e8", "1e20", "1e300", "1e400", "1e-320",
                  "0", "-1", "x", " 10"]
+
+# The tuning dial's laws as typed: codes, full names in any case, blanks and junk.
+DIAL_LAWS = ["slc", "slw", "slf", "log", "SLF", "Log", "", "Straight-line frequency",
+             "logarithmic (midline)", "straight-line wavelength", "linear", "sl", " slc"]
+DIAL_SPANS = ["", "180", "270", "360", "90", "1", "0.1", "360.0001", "0", "-180", "300", "1e-300"]
 
 decimal.getcontext().prec = 2000
 
@@ -237,6 +243,33 @@ class Cases:
             fields.append(text[:255])
         return fields, wire
 
+    def dial_fields(self):
+        """The tuning dial's eight texts: mostly a tank a person could build (a broadcast or a
+        short-wave band), then extreme ratios, parts that overrun C2, and junk."""
+        r = self.rng
+        kind = r.randrange(10)
+        if kind < 6:
+            l = "%.6f" % (10 ** r.uniform(-1, 3.5))
+            c2 = "%.6f" % (10 ** r.uniform(0, 3))
+            c1 = r.choice(["365", "100", "250", "500", "15", "35"]) if r.randrange(2) else "%.3f" % r.uniform(5, 1000)
+            parts = [r.choice(["", "0", "%.1f" % r.uniform(0, 30)]) for _ in range(3)]
+        elif kind < 8:
+            l = r.choice(TYPICAL) if r.randrange(2) else repr(10 ** r.uniform(-300, 300))
+            c2 = r.choice(TYPICAL) if r.randrange(2) else repr(10 ** r.uniform(-300, 300))
+            c1 = r.choice(TYPICAL) if r.randrange(2) else repr(10 ** r.uniform(-12, 12))
+            parts = [r.choice(["", "0", "5", "100", "1e300", "-1", "-0"]) for _ in range(3)]
+        else:
+            l, c2, c1 = (self.field_text() if r.randrange(2) else r.choice(TYPICAL) for _ in range(3))
+            parts = [self.field_text() if r.randrange(3) == 0 else "" for _ in range(3)]
+        law = r.choice(DIAL_LAWS) if r.randrange(8) else self.field_text()
+        span = r.choice(DIAL_SPANS) if r.randrange(2) else "%.1f" % r.uniform(0, 400)
+        fields = []
+        for text in [l, c2, c1, law] + parts + [span]:
+            if isinstance(text, str):
+                text = text.encode("latin-1", "replace")
+            fields.append(text[:255])
+        return fields
+
     def math_case(self):
         r = self.rng
         function = r.choice(["nagaoka", "rosah", "log", "awg"])
@@ -275,9 +308,11 @@ class Cases:
             elif kind < 64:
                 n = r.choice([0, 1, -1, 22, 2**31 - 1, -(2**31), r.randrange(-1000, 1000)])
                 line = "F %s %d %016x" % (hexed(self.format_text()), n, bits_of(self.random_double()))
-            elif kind < 90:
+            elif kind < 87:
                 panel = r.choice(PANELS)
                 line = "P " + panel + " " + " ".join(hexed(f) for f in self.panel_fields(panel))
+            elif kind < 90:
+                line = "D " + " ".join(hexed(f) for f in self.dial_fields())
             elif kind < 96:
                 fields, wire = self.check_fields()
                 line = "C " + " ".join(hexed(f) for f in fields[:3]) + " %d " % wire + hexed(fields[3])

@@ -1,0 +1,59 @@
+// The Tuning Dial dialog's controls as assistive technology names them: each field and figure
+// by the label beside it, described as the dial's; the fields' tooltips give what the label
+// leaves out. The pictures are named by what they are, and the line under them says what they
+// show.
+
+#include "ResourceData.h"
+#include "resource.h"
+
+namespace {
+
+constexpr const char* kDial = "Tuning Dial";
+
+constexpr ControlDescription kTuningDial[] = {
+    {IDD_TUNING_DIAL, IDC_DIAL_INPUT_FIRST + 0, "Inductance (uH)",
+     "The coil, in microhenries (uH), as the Tank circuit panel gives it", kDial},
+    {IDD_TUNING_DIAL, IDC_DIAL_INPUT_FIRST + 1, "C2, fixed (pF)",
+     "All the capacitance across the coil at the high end, in picofarads (pF)", kDial},
+    {IDD_TUNING_DIAL, IDC_DIAL_INPUT_FIRST + 2, "C1, swing (pF)",
+     "What the variable capacitor adds from open to fully meshed, in picofarads (pF)", kDial},
+    {IDD_TUNING_DIAL, IDC_DIAL_INPUT_FIRST + 3, "Capacitor law",
+     "How the variable capacitor's plates are cut", kDial},
+    {IDD_TUNING_DIAL, IDC_DIAL_INPUT_FIRST + 4, "Cmin, plates open (pF)",
+     "The variable capacitor's own capacitance with its plates open, in picofarads (pF); blank "
+     "is 0",
+     kDial},
+    {IDD_TUNING_DIAL, IDC_DIAL_INPUT_FIRST + 5, "Cself, coil (pF)",
+     "The coil's self-capacitance, in picofarads (pF); blank is 0", kDial},
+    {IDD_TUNING_DIAL, IDC_DIAL_INPUT_FIRST + 6, "Stray (pF)",
+     "Wiring, and whatever the next stage puts across the coil, in picofarads (pF); blank is 0",
+     kDial},
+    {IDD_TUNING_DIAL, IDC_DIAL_INPUT_FIRST + 7, "Span (deg)",
+     "The dial's rotation in degrees (deg); blank is 180", kDial},
+    {IDD_TUNING_DIAL, IDC_DIAL_CALC, "Calculate", nullptr, "Work out where each frequency lies"},
+    {IDD_TUNING_DIAL, IDC_DIAL_SAVE, "Save Dial...", nullptr,
+     "Save the dial scale as an SVG image to print at true size"},
+    {IDD_TUNING_DIAL, IDCANCEL, "Close", nullptr, "Close Tuning Dial"},
+    {IDD_TUNING_DIAL, IDC_DIAL_RESULT_FIRST + 0, "Fixed capacitor to add",
+     "C2 less Cmin, Cself and Stray", kDial},
+    {IDD_TUNING_DIAL, IDC_DIAL_RESULT_FIRST + 1, "Low end",
+     "The frequency with the plates fully meshed, at 0 on the dial", kDial},
+    {IDD_TUNING_DIAL, IDC_DIAL_RESULT_FIRST + 2, "High end",
+     "The frequency with the plates open, at the end of the span", kDial},
+    {IDD_TUNING_DIAL, IDC_DIAL_RESULT_FIRST + 3, "Spread at the low end",
+     "How far one degree moves the tuning at the low end", kDial},
+    {IDD_TUNING_DIAL, IDC_DIAL_RESULT_FIRST + 4, "Spread at the high end",
+     "How far one degree moves the tuning at the high end", kDial},
+    {IDD_TUNING_DIAL, IDC_DIAL_RESULT_FIRST + 5, "Every tenth of the dial",
+     "The frequency at 0, a tenth, two tenths and so on to the whole span", kDial},
+    {IDD_TUNING_DIAL, IDC_DIAL_RESULT_FIRST + 6, "Marks",
+     "The round frequencies to engrave, each with its angle", kDial},
+    {IDD_TUNING_DIAL, IDC_DIAL_CURVE, "Tuning curve", nullptr,
+     "Frequency against the dial's angle for the four laws; the line below says what it shows"},
+    {IDD_TUNING_DIAL, IDC_DIAL_SCALE, "Dial scale", nullptr,
+     "The dial's scale with its marks; Save Dial... writes it to print"},
+};
+
+}  // namespace
+
+const std::span<const ControlDescription> kTuningDialDialogDescriptions{kTuningDial};

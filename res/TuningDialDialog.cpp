@@ -1,0 +1,81 @@
+// The Tuning Dial dialog's template: the dial's fields on the left, its seven figures on the
+// right, the tuning curve and the dial scale below. The order is the tab order: the fields,
+// Calculate, Save Dial..., Close, then the figures. The figures' labels are the dial's own
+// words for them (kTuningDialFieldNames), in its order.
+
+#include "DialogStyles.h"
+#include "ResourceData.h"
+#include "resource.h"
+
+namespace {
+
+using enum ControlClass;
+using namespace dialog_styles;
+
+constexpr short kFieldTop = 7;
+constexpr short kFieldStep = 18;
+constexpr short kResultTop = 7;
+constexpr short kResultStep = 16;
+
+constexpr short FieldY(int place) {
+    return static_cast<short>(kFieldTop + kFieldStep * place);
+}
+constexpr short ResultY(int place) {
+    return static_cast<short>(kResultTop + kResultStep * place);
+}
+constexpr int Input(int place) {
+    return IDC_DIAL_INPUT_FIRST + place;
+}
+constexpr int Result(int place) {
+    return IDC_DIAL_RESULT_FIRST + place;
+}
+
+constexpr DialogItemTemplate kTuningDialItems[] = {
+    {Static, IDC_STATIC, "Inductance (uH)", 0, 7, FieldY(0) + 3, 72, 8, kLabel, 0},
+    {Edit, Input(0), "", 0, 82, FieldY(0), 60, 14, kEdit, 0},
+    {Static, IDC_STATIC, "C2, fixed (pF)", 0, 7, FieldY(1) + 3, 72, 8, kLabel, 0},
+    {Edit, Input(1), "", 0, 82, FieldY(1), 60, 14, kEdit, 0},
+    {Static, IDC_STATIC, "C1, swing (pF)", 0, 7, FieldY(2) + 3, 72, 8, kLabel, 0},
+    {Edit, Input(2), "", 0, 82, FieldY(2), 60, 14, kEdit, 0},
+    {Static, IDC_STATIC, "Capacitor law", 0, 7, FieldY(3) + 3, 72, 8, kLabel, 0},
+    {ComboBox, Input(3), "", 0, 82, FieldY(3), 60, 80, kDropDownList, 0},
+    {Static, IDC_STATIC, "Cmin, plates open (pF)", 0, 7, FieldY(4) + 3, 72, 8, kLabel, 0},
+    {Edit, Input(4), "", 0, 82, FieldY(4), 60, 14, kEdit, 0},
+    {Static, IDC_STATIC, "Cself, coil (pF)", 0, 7, FieldY(5) + 3, 72, 8, kLabel, 0},
+    {Edit, Input(5), "", 0, 82, FieldY(5), 60, 14, kEdit, 0},
+    {Static, IDC_STATIC, "Stray (pF)", 0, 7, FieldY(6) + 3, 72, 8, kLabel, 0},
+    {Edit, Input(6), "", 0, 82, FieldY(6), 60, 14, kEdit, 0},
+    {Static, IDC_STATIC, "Span (deg)", 0, 7, FieldY(7) + 3, 72, 8, kLabel, 0},
+    {Edit, Input(7), "", 0, 82, FieldY(7), 60, 14, kEdit, 0},
+    {Button, IDC_DIAL_CALC, "Calculate", 0, 7, 154, 44, 14, kDefPushButton, 0},
+    {Button, IDC_DIAL_SAVE, "Save Dial...", 0, 55, 154, 50, 14, kPushButton, 0},
+    {Button, IDCANCEL, "Close", 0, 109, 154, 33, 14, kPushButton, 0},
+
+    {Static, IDC_STATIC, "Fixed capacitor to add", 0, 152, ResultY(0) + 2, 88, 8, kLabel, 0},
+    {Edit, Result(0), "", 0, 242, ResultY(0), 251, 12, kReadOnlyEdit, 0},
+    {Static, IDC_STATIC, "Low end", 0, 152, ResultY(1) + 2, 88, 8, kLabel, 0},
+    {Edit, Result(1), "", 0, 242, ResultY(1), 251, 12, kReadOnlyEdit, 0},
+    {Static, IDC_STATIC, "High end", 0, 152, ResultY(2) + 2, 88, 8, kLabel, 0},
+    {Edit, Result(2), "", 0, 242, ResultY(2), 251, 12, kReadOnlyEdit, 0},
+    {Static, IDC_STATIC, "Spread at the low end", 0, 152, ResultY(3) + 2, 88, 8, kLabel, 0},
+    {Edit, Result(3), "", 0, 242, ResultY(3), 251, 12, kReadOnlyEdit, 0},
+    {Static, IDC_STATIC, "Spread at the high end", 0, 152, ResultY(4) + 2, 88, 8, kLabel, 0},
+    {Edit, Result(4), "", 0, 242, ResultY(4), 251, 12, kReadOnlyEdit, 0},
+    {Static, IDC_STATIC, "Every tenth of the dial", 0, 152, ResultY(5) + 2, 88, 8, kLabel, 0},
+    {Edit, Result(5), "", 0, 242, ResultY(5), 251, 12, kReadOnlyEdit, 0},
+    {Static, IDC_STATIC, "Marks", 0, 152, ResultY(6) + 2, 88, 8, kLabel, 0},
+    {Edit, Result(6), "", 0, 242, ResultY(6), 251, 12, kReadOnlyEdit, 0},
+
+    // The two pictures are painted by the dialog inside these frames; the line below them says
+    // in words what they show.
+    {Static, IDC_DIAL_CURVE, "", 0, 7, 176, 240, 160, kBorderedLabel, 0},
+    {Static, IDC_DIAL_SCALE, "", 0, 253, 176, 240, 160, kBorderedLabel, 0},
+    {Static, IDC_DIAL_DRAWING_TEXT, "", 0, 7, 339, 486, 26, kLabelNoPrefix, 0},
+};
+
+}  // namespace
+
+constinit const DialogTemplate kTuningDialDialog{
+    IDD_TUNING_DIAL, false, 0x80C800C0,       0, 0, 0, 500, 370, "Tuning Dial",
+    "MS Sans Serif", 8,     kTuningDialItems,
+};

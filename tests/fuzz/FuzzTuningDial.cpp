@@ -1,0 +1,94 @@
+// The tuning dial with arbitrary field texts: eight texts of at most 255 bytes, as a window's
+// fields hold them. Beyond not crashing (ASan and UBSan are on): the outcome is one of its
+// shapes, every result is written in order and is short, the ends and the eleven dial texts
+// rise, the marks are at most twenty, rise from the low end up and lie within the span, and
+// the drawings and their SVG are whole.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include "NumberText.h"
+#include "TuningDial.h"
+
+namespace {
+
+using lumbrel::TuningDialField;
+using lumbrel::TuningDialProblem;
+
+void Require(bool condition, const char* what) {
+    if (condition) return;
+    std::fprintf(stderr, "broken: %s\n", what);
+    std::abort();
+}
+
+bool PositiveFinite(double value) {
+    return value > 0.0 && value <= 1.7976931348623157e308;
+}
+
+bool WholeSvg(const std::string& svg) {
+    return svg.rfind("<svg", 0) == 0 && svg.size() >= 6 &&
+           svg.compare(svg.size() - 6, 6, "</svg>") == 0 && svg.size() < 400000;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider provider(data, size);
+    std::vector<std::string> texts;
+    for (int i = 0; i < lumbrel::kTuningDialInputCount; ++i) {
+        texts.push_back(provider.ConsumeRandomLengthString(lumbrel::kMaxFieldText));
+    }
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
+
+    const lumbrel::TuningDialOutcome outcome = lumbrel::TuneDial(views);
+    const bool figures = outcome.problem == TuningDialProblem::kNone ||
+                         outcome.problem == TuningDialProblem::kHighEndOutOfReach;
+    Require(outcome.HasMessage() != outcome.message.text.empty(), "message and problem agree");
+    if (!figures) {
+        Require(outcome.writes.empty(), "a refusal writes nothing");
+        Require(outcome.curve.IsEmpty() && outcome.scale.IsEmpty(), "a refusal draws nothing");
+        return 0;
+    }
+    Require(outcome.writes.size() == static_cast<std::size_t>(lumbrel::kTuningDialFieldCount),
+            "every result written");
+    for (int i = 0; i < lumbrel::kTuningDialFieldCount; ++i) {
+        const auto& write = outcome.writes[static_cast<std::size_t>(i)];
+        Require(static_cast<int>(write.field) == i, "results in order");
+        const bool list = i == static_cast<int>(TuningDialField::kDial) ||
+                          i == static_cast<int>(TuningDialField::kMarks);
+        Require(write.text.size() <= (list ? 700u : 32u), "a short text");
+        const bool mayBeEmpty = i == static_cast<int>(TuningDialField::kMarks) ||
+                                (i == static_cast<int>(TuningDialField::kAdd) &&
+                                 outcome.problem == TuningDialProblem::kHighEndOutOfReach);
+        Require(mayBeEmpty || !write.text.empty(), "a figure written");
+    }
+    const lumbrel::TuningDialFigures& f = outcome.figures;
+    Require(PositiveFinite(f.lowHertz) && PositiveFinite(f.highHertz) && f.lowHertz <= f.highHertz,
+            "the dial's ends");
+    Require(PositiveFinite(f.spreadLowHertzPerDegree) && PositiveFinite(f.spreadHighHertzPerDegree),
+            "the spreads");
+    Require(f.spanDegrees > 0.0 && f.spanDegrees <= 360.0, "the span");
+    Require(f.dialHertz.front() == f.lowHertz && f.dialHertz.back() == f.highHertz,
+            "the dial's texts end at its ends");
+    for (std::size_t i = 1; i < f.dialHertz.size(); ++i) {
+        Require(f.dialHertz[i] >= f.dialHertz[i - 1] * (1.0 - 1e-12), "the dial rises");
+    }
+    Require(f.marks.size() <= static_cast<std::size_t>(lumbrel::kDialMostMarks), "few marks");
+    for (std::size_t i = 0; i < f.marks.size(); ++i) {
+        const double rounded = lumbrel::ReadNumber(f.marks[i].angle);
+        Require(rounded >= 0.0 && rounded <= f.spanDegrees, "a mark within the span");
+        Require(i == 0 || f.marks[i].hertz > f.marks[i - 1].hertz, "marks rise");
+        Require(!f.marks[i].frequency.empty(), "a mark's frequency written");
+    }
+    Require(WholeSvg(lumbrel::DialDrawingSvg(outcome.scale, lumbrel::DialSvgForm::kPrint)),
+            "a whole dial SVG");
+    Require(WholeSvg(lumbrel::DialDrawingSvg(outcome.curve, lumbrel::DialSvgForm::kScreen)),
+            "a whole curve SVG");
+    return 0;
+}

@@ -1,0 +1,199 @@
+// The tuning dial on the page: it opens with the tank panel's answer and the coil check's
+// self-capacitance, calculates on Enter, writes the very texts that lumbrel-calc writes for the
+// same dial, says what is wrong in the page's dialog, draws both pictures in the page's ink, and
+// prints the dial scale alone at the size its SVG states.
+import { spawnSync } from "node:child_process";
+import { existsSync } from "node:fs";
+import { resolve } from "node:path";
+import { test, expect, panel, typeInto, expectExactText, repo, screenshot, engineOf } from "./fixtures.js";
+
+const RESULTS = [
+  ["Add", "Fixed capacitor to add"],
+  ["Low", "Low end"],
+  ["High", "High end"],
+  ["SpreadLow", "Spread at the low end"],
+  ["SpreadHigh", "Spread at the high end"],
+  ["Dial", "Every tenth of the dial"],
+  ["Marks", "Marks"],
+];
+const FIELDS = {
+  L: "Inductance (uH)",
+  C2: "C2, fixed (pF)",
+  C1: "C1, swing (pF)",
+  Cmin: "Cmin, plates open (pF)",
+  Cself: "Cself, coil (pF)",
+  Stray: "Stray (pF)",
+  Span: "Span (deg)",
+};
+
+const dial = (page) => panel(page, "Tuning dial");
+const result = (page, name) => dial(page).getByRole("status", { name, exact: true });
+const field = (page, key) => dial(page).getByRole("textbox", { name: FIELDS[key], exact: true });
+const law = (page) => dial(page).getByRole("combobox", { name: "Capacitor law" });
+
+async function resultTexts(page) {
+  const texts = {};
+  for (const [key, name] of RESULTS) texts[key] = await result(page, name).evaluate((box) => box.textContent);
+  return texts;
+}
+
+async function typeDial(page, row) {
+  for (const key of Object.keys(FIELDS)) await typeInto(field(page, key), row[key] ?? "");
+  await law(page).selectOption(row.Law ?? "slc");
+}
+
+const cli = [process.env.LUMBREL_CALC, "build/release/cli/lumbrel-calc", "build/cli/cli/lumbrel-calc"]
+  .filter(Boolean).map((path) => resolve(repo, path)).find(existsSync);
+
+function runCli(args) {
+  expect(cli, "lumbrel-calc is built (sh scripts/build-cli.sh)").toBeDefined();
+  const run = spawnSync(cli, args, { encoding: "utf8" });
+  return { ...run, message: run.stderr.replace(/^lumbrel-calc: /, "").replace(/\n$/, "") };
+}
+
+function cliArgs(row) {
+  const args = ["--json", "dial"];
+  for (const key of [...Object.keys(FIELDS), "Law"]) args.push(`${key}=${row[key] ?? (key === "Law" ? "slc" : "")}`);
+  return args;
+}
+
+test("opens with the tank's answer and the check's self-capacitance; Enter gives the worked example", async ({ page }) => {
+  // The tank panel's 550 kHz to 1.6 MHz with a 365 pF capacitor.
+  const tank = panel(page, "Tank Lumbrel");
+  await typeInto(tank.locator("#tank-flow"), "550000");
+  await typeInto(tank.locator("#tank-fhigh"), "1600000");
+  await typeInto(tank.locator("#tank-c1"), "365");
+  await tank.getByRole("button", { name: "Calculate" }).click();
+  await expect(field(page, "L")).toHaveValue(await page.locator("#tank-l").inputValue());
+  await expect(field(page, "L")).toHaveValue("202.306489");
+  await expect(field(page, "C2")).toHaveValue("48.909192");
+  await expect(field(page, "C1")).toHaveValue("365");
+  // The law opens as straight-line capacitance, named in full.
+  await expect(law(page)).toHaveValue("slc");
+  await expect(law(page).locator("option")).toHaveText([
+    "Straight-line capacitance", "Straight-line wavelength", "Straight-line frequency", "Logarithmic (midline)"]);
+
+  // The check's estimate of 44 turns of #22 on 1 in at 0.1 in, 1.6 pF, is the coil's Cself.
+  const check = panel(page, "Coil check");
+  await typeInto(check.locator("#check-turns"), "44");
+  await typeInto(check.locator("#check-diameter"), "1");
+  await typeInto(check.locator("#check-spacing"), "0.1");
+  await check.locator("#check-wire").selectOption({ label: "#22 AWG" });
+  await check.getByRole("button", { name: "Check" }).click();
+  await expect(field(page, "Cself")).toHaveValue("1.6");
+  await typeInto(field(page, "Cself"), "");
+
+  await field(page, "L").press("Enter");
+  await expectExactText(result(page, "Low end"), "550.0 kHz");
+  await expectExactText(result(page, "High end"), "1.600 MHz");
+  await expectExactText(result(page, "Spread at the low end"), "1.347 kHz/deg");
+  await expectExactText(result(page, "Spread at the high end"), "33.17 kHz/deg");
+  const marks = await result(page, "Marks").evaluate((box) => box.textContent);
+  expect(marks.startsWith("600 kHz at 32.6 deg; 700 kHz")).toBe(true);
+  expect(marks.endsWith("; 1.6 MHz at 180.0 deg")).toBe(true);
+  await expect(page.locator("#announce")).toContainText("Low end: 550.0 kHz");
+
+  // Both pictures, said in words, drawn in the page's ink; the scale to print is not on screen.
+  const pictures = dial(page).getByRole("img");
+  await expect(pictures).toHaveCount(2);
+  await expect(dial(page).locator("#dial-curve svg.tuning-curve")).toHaveCount(1);
+  await expect(dial(page).locator("#dial-scale svg.dial-scale")).toHaveCount(1);
+  const [ink, curve, scale] = await page.evaluate(() => [
+    getComputedStyle(document.documentElement).color,
+    getComputedStyle(document.querySelector("#dial-curve svg")).color,
+    getComputedStyle(document.querySelector("#dial-scale svg")).color]);
+  expect([curve, scale]).toEqual([ink, ink]);
+  await expect(page.locator("#dial-print")).toBeHidden();
+  await screenshot(page, "tuning-dial", { fullPage: true });
+
+  // Another tank is another dial: its figures go until the dial is calculated again.
+  await typeInto(tank.locator("#tank-c1"), "250");
+  await tank.getByRole("button", { name: "Calculate" }).click();
+  await expect(field(page, "C1")).toHaveValue("250");
+  for (const [, name] of RESULTS) await expectExactText(result(page, name), "");
+  await expect(dial(page).getByRole("img")).toHaveCount(0);
+});
+
+test("a span past a whole turn: the message in the page's dialog, and nothing changed", async ({ page }) => {
+  await typeDial(page, { L: "202.306489", C2: "48.909192", C1: "365", Law: "slf" });
+  await dial(page).getByRole("button", { name: "Calculate" }).click();
+  await expectExactText(result(page, "Spread at the low end"), "5.833 kHz/deg");
+  await typeInto(field(page, "Span"), "400");
+  await field(page, "Span").press("Enter");
+  const dialog = page.getByRole("alertdialog");
+  await expect(dialog).toBeVisible();
+  await expectExactText(dialog.locator("#message-text"), runCli(["dial", "L=1", "C2=1", "C1=1", "Span=400"]).message);
+  await dialog.getByRole("button", { name: "OK" }).click();
+  await expectExactText(result(page, "Spread at the low end"), "5.833 kHz/deg");
+  await expect(field(page, "Span")).toBeFocused();
+});
+
+// The same dial gives the same texts on the page as on the command line: figures and messages,
+// the high end out of reach (its message and the dial with nothing added) included.
+const dials = [
+  { L: "202.306489", C2: "48.909192", C1: "365", Law: "slc" },
+  { L: "202.306489", C2: "48.909192", C1: "365", Law: "log", Cmin: "15", Cself: "5", Stray: "10" },
+  { L: "4.846358", C2: "326.666667", C1: "100", Law: "slw", Span: "270" },
+  { L: "202.306489", C2: "48.909192", C1: "365", Law: "slf", Cmin: "40", Cself: "5", Stray: "10" },
+  { L: "0", C2: "48.9", C1: "365" },
+  { L: "10", C2: "100", C1: "100", Stray: "-1" },
+  { L: "1e300", C2: "1e300", C1: "1" },
+];
+
+for (const row of dials) {
+  test(`lumbrel-calc's texts: ${JSON.stringify(row)}`, async ({ page }) => {
+    const run = runCli(cliArgs(row));
+    await typeDial(page, row);
+    await dial(page).getByRole("button", { name: "Calculate" }).click();
+    const dialog = page.getByRole("alertdialog");
+    if (run.message) {
+      await expect(dialog).toBeVisible();
+      await expectExactText(dialog.locator("#message-text"), run.message);
+    } else {
+      await expect(dialog).toBeHidden();
+    }
+    const printed = run.stdout ? JSON.parse(run.stdout) : {};
+    expect(await resultTexts(page)).toEqual(Object.fromEntries(RESULTS.map(([key]) => [key, printed[key] ?? ""])));
+  });
+}
+
+// "Print dial" prints the scale alone: on paper it is the SVG that lumbrel-calc --svg writes,
+// 100 mm across as it states, and nothing else of the page is printed.
+test("Print dial prints the dial scale alone at the size its SVG states", async ({ page }) => {
+  const row = { L: "202.306489", C2: "48.909192", C1: "365", Law: "slc" };
+  await typeDial(page, row);
+  await page.evaluate(() => { window.print = () => { document.documentElement.dataset.printed = ""; }; });
+  await dial(page).getByRole("button", { name: "Print dial" }).click();
+  await page.locator("html[data-printed]").waitFor();
+
+  const svg = runCli(["--svg", "dial", "L=202.306489", "C2=48.909192", "C1=365"]).stdout;
+  const stated = /<svg [^>]*width="([^"]+)" height="([^"]+)" viewBox="([^"]+)"/.exec(svg);
+  expect(stated.slice(1)).toEqual(["100mm", "112mm", "0 0 100 112"]);
+  const printed = page.locator("#dial-print svg");
+  await expect(printed).toHaveAttribute("width", stated[1]);
+  await expect(printed).toHaveAttribute("height", stated[2]);
+  await expect(printed).toHaveAttribute("viewBox", stated[3]);
+
+  // Its size as drawn at 96 CSS pixels to the inch, where nothing scales it.
+  const pxPerMm = 96 / 25.4;
+  const drawn = await printed.evaluate((svg) => {
+    const copy = svg.cloneNode(true);
+    document.body.append(copy);
+    const { width, height } = copy.getBoundingClientRect();
+    copy.remove();
+    return { width, height };
+  });
+  expect(Math.abs(drawn.width - 100 * pxPerMm)).toBeLessThan(0.5);
+  expect(Math.abs(drawn.height - 112 * pxPerMm)).toBeLessThan(0.5);
+  // On paper, by the print style sheet: the scale alone, at that size. Playwright emulates
+  // print media in Chromium only; over WebDriver BiDi Firefox has no such emulation.
+  if (engineOf(page) !== "chromium") return;
+  await page.emulateMedia({ media: "print" });
+  const box = await printed.boundingBox();
+  expect(Math.abs(box.width - 100 * pxPerMm)).toBeLessThan(0.5);
+  expect(Math.abs(box.height - 112 * pxPerMm)).toBeLessThan(0.5);
+  await expect(panel(page, "Tank Lumbrel")).toBeHidden();
+  await expect(page.locator("header")).toBeHidden();
+  await page.emulateMedia({ media: "screen" });
+  await expect(page.locator("#dial-print")).toBeHidden();
+});

@@ -253,8 +253,10 @@ TEST_P(TuningDialLaws, StraightLineCapacitanceSpreadIsFC1Over2CSpan) {
 }
 
 TEST_P(TuningDialLaws, EverySpreadIsTheLawsSlope) {
-    // A central difference of the law's own formula, in long double: its error is far below
-    // the tolerance for steps of 1e-6 of the rotation.
+    // A central difference of the law's own formula, in long double, for steps of 1e-6 of the
+    // rotation. Where the library's long double functions are no finer than double's (as under
+    // WebAssembly) the difference loses some eight digits to cancellation on a narrow swing, so
+    // the tolerance is 1e-6: a wrong law or a wrong end is off by far more.
     const TankCase& c = GetParam();
     const Tank tank = TankFor(c);
     const LD span = ReadNumber(c.span);
@@ -265,10 +267,10 @@ TEST_P(TuningDialLaws, EverySpreadIsTheLawsSlope) {
         const LD atLow = (FrequencyAt(law, tank, h) - FrequencyAt(law, tank, -h)) / (2 * h) / span;
         const LD atHigh =
             (FrequencyAt(law, tank, 1 + h) - FrequencyAt(law, tank, 1 - h)) / (2 * h) / span;
-        EXPECT_NEAR(outcome.figures.spreadLowHertzPerDegree / static_cast<double>(atLow), 1.0, 1e-8)
+        EXPECT_NEAR(outcome.figures.spreadLowHertzPerDegree / static_cast<double>(atLow), 1.0, 1e-6)
             << kLawCodes[static_cast<std::size_t>(l)];
         EXPECT_NEAR(outcome.figures.spreadHighHertzPerDegree / static_cast<double>(atHigh), 1.0,
-                    1e-8)
+                    1e-6)
             << kLawCodes[static_cast<std::size_t>(l)];
     }
 }

@@ -19,27 +19,6 @@ using Uint128 = unsigned __int128;
 constexpr int kMaxFractionBits = 124;  // keeps fraction x 10 below 2^128
 constexpr std::uint64_t kTenToThe19 = 10'000'000'000'000'000'000u;
 
-constexpr std::uint64_t kPowersOfTen[20] = {1,
-                                            10,
-                                            100,
-                                            1'000,
-                                            10'000,
-                                            100'000,
-                                            1'000'000,
-                                            10'000'000,
-                                            100'000'000,
-                                            1'000'000'000,
-                                            10'000'000'000,
-                                            100'000'000'000,
-                                            1'000'000'000'000,
-                                            10'000'000'000'000,
-                                            100'000'000'000'000,
-                                            1'000'000'000'000'000,
-                                            10'000'000'000'000'000,
-                                            100'000'000'000'000'000,
-                                            1'000'000'000'000'000'000,
-                                            kTenToThe19};
-
 // Collects the significant digits as they come, most significant first.
 class DigitSink {
 public:

@@ -18,6 +18,30 @@ namespace lumbrel::detail {
 
 inline constexpr int kLeadingDigitCount = 18;
 
+// 10^0 to 10^19: every power of ten that 64 bits hold.
+inline constexpr std::uint64_t kPowersOfTen[20] = {
+    1u,
+    10u,
+    100u,
+    1'000u,
+    10'000u,
+    100'000u,
+    1'000'000u,
+    10'000'000u,
+    100'000'000u,
+    1'000'000'000u,
+    10'000'000'000u,
+    100'000'000'000u,
+    1'000'000'000'000u,
+    10'000'000'000'000u,
+    100'000'000'000'000u,
+    1'000'000'000'000'000u,
+    10'000'000'000'000'000u,
+    100'000'000'000'000'000u,
+    1'000'000'000'000'000'000u,
+    10'000'000'000'000'000'000u,
+};
+
 struct LeadingDigits {
     // '0' to '9'; digits[0] is not '0'. Positions past the end of the expansion hold '0'.
     std::array<char, kLeadingDigitCount> digits;

@@ -31,24 +31,7 @@ constexpr int kMaxWidth = 10'000;
 // layout comes out as +000). For values that are not finite D is one of the fixed strings and
 // E is 1.
 
-constexpr std::uint64_t kPowersOfTen[kSignificantDigits + 1] = {1,
-                                                                10,
-                                                                100,
-                                                                1'000,
-                                                                10'000,
-                                                                100'000,
-                                                                1'000'000,
-                                                                10'000'000,
-                                                                100'000'000,
-                                                                1'000'000'000,
-                                                                10'000'000'000,
-                                                                100'000'000'000,
-                                                                1'000'000'000'000,
-                                                                10'000'000'000'000,
-                                                                100'000'000'000'000,
-                                                                1'000'000'000'000'000,
-                                                                10'000'000'000'000'000,
-                                                                100'000'000'000'000'000};
+using detail::kPowersOfTen;
 
 struct SeventeenDigits {
     std::uint64_t digits;  // below 10^17, leading zeros counting as digits of D

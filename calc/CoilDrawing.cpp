@@ -171,8 +171,10 @@ CoilDrawingDetail DrawDetail(const CoilDrawing& drawing, double turns, double pi
 
 std::string CoilDrawingScaleText(double scale) {
     const auto ratio = [](double value) {
-        return FormatText(
-            value == static_cast<double>(static_cast<long long>(value)) ? "%.0f" : "%.1f", value);
+        // From 2^53 on every double is whole, and past 2^63 an integer cast is undefined.
+        const bool whole =
+            !(value < 0x1p53) || value == static_cast<double>(static_cast<long long>(value));
+        return FormatText(whole ? "%.0f" : "%.1f", value);
     };
     if (scale >= 1.0) return ratio(scale) + ":1";
     return "1:" + ratio(1.0 / scale);

@@ -119,6 +119,11 @@ TEST(CoilDrawingDetail, MagnifiesTheFirstTwoTurnsByARoundScale) {
     }
     EXPECT_EQ(CoilDrawingScaleText(0.5), "1:2");
     EXPECT_EQ(CoilDrawingScaleText(1.0), "1:1");
+    EXPECT_EQ(CoilDrawingScaleText(2.5), "2.5:1");
+    // A huge coil's tiny wire: a scale past what an integer holds is still written whole, to
+    // the 17 digits the number rules give.
+    EXPECT_EQ(CoilDrawingScaleText(0x1p70), "1180591620717411300000:1");
+    EXPECT_EQ(CoilDrawingScaleText(0x1p-70), "1:1180591620717411300000");
 }
 
 // Where a label's letters lie, from a generous 0.6 em a character.

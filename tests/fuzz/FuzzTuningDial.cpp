@@ -60,9 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < lumbrel::kTuningDialFieldCount; ++i) {
         const auto& write = outcome.writes[static_cast<std::size_t>(i)];
         Require(static_cast<int>(write.field) == i, "results in order");
-        const bool list = i == static_cast<int>(TuningDialField::kDial) ||
-                          i == static_cast<int>(TuningDialField::kMarks);
-        Require(write.text.size() <= (list ? 700u : 32u), "a short text");
+        // A mark is at most 17 digits with a point and an exponent, a unit, and an angle
+        // ("1.9521815267503545e-308 Hz at 360.0 deg"): a swing a few units of the last place
+        // wide needs them all.
+        const std::size_t longest = i == static_cast<int>(TuningDialField::kMarks)
+                                        ? static_cast<std::size_t>(lumbrel::kDialMostMarks) * 42
+                                    : i == static_cast<int>(TuningDialField::kDial) ? 700
+                                                                                    : 32;
+        Require(write.text.size() <= longest, "a short text");
         const bool mayBeEmpty = i == static_cast<int>(TuningDialField::kMarks) ||
                                 (i == static_cast<int>(TuningDialField::kAdd) &&
                                  outcome.problem == TuningDialProblem::kHighEndOutOfReach);

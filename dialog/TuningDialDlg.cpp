@@ -27,6 +27,9 @@ namespace {
 constexpr double kDrawingUnits = 100000.0;
 // Room between a frame and its picture, in pixels.
 constexpr int kDrawingInset = 4;
+// The smallest letters drawn on screen, in pixels (the font's em): a picture scaled down to
+// fit its frame keeps its texts readable, where paper would have them at true size.
+constexpr double kLeastLetterPixels = 10.0;
 // An arc is drawn as straight pieces of at most this many degrees.
 constexpr double kArcStepDegrees = 2.0;
 
@@ -222,7 +225,8 @@ void CTuningDialDlg::Draw(CDC& dc, const CStatic& frameControl,
     dc.SetTextColor(ink);
     for (const lumbrel::DialText& shown : drawing.texts) {
         LOGFONT letters;
-        letters.lfHeight = -std::max(1, u(shown.size));
+        const double size = std::max(shown.size, kLeastLetterPixels / pixelsPerMm);
+        letters.lfHeight = -std::max(1, u(size));
         letters.lfWeight = shown.bold ? 700 : FW_NORMAL;
         // Clockwise degrees in the drawing, counterclockwise tenths for the font.
         letters.lfEscapement = -static_cast<int>(std::lround(shown.rotation * 10.0));

@@ -101,6 +101,10 @@ BOOL CTuningDialDlg::OnInitDialog() {
 }
 
 void CTuningDialDlg::OnCalculate() {
+    Calculate();
+}
+
+bool CTuningDialDlg::Calculate() {
     // The fields in the order the panel's description reads them, each cut to a press's read.
     const lumbrel::PanelDescription& described = lumbrel::Describe(lumbrel::PanelId::kTuningDial);
     const std::span<const int> controls = ControlsShowing(lumbrel::PanelId::kTuningDial).controls;
@@ -130,12 +134,13 @@ void CTuningDialDlg::OnCalculate() {
     if (outcome.HasMessage()) {
         MessageBox(outcome.message.text.c_str(), outcome.message.caption.c_str(), MB_ICONERROR);
     }
+    return !outcome.writes.empty();
 }
 
-// The scale of the dial the fields give now, for paper.
+// The scale of the dial the fields give now, for paper: fields that give no dial save nothing,
+// whatever dial was shown before.
 void CTuningDialDlg::OnSaveDial() {
-    OnCalculate();
-    if (m_scale.IsEmpty()) return;
+    if (!Calculate() || m_scale.IsEmpty()) return;
     const std::string svg = lumbrel::DialDrawingSvg(m_scale, lumbrel::DialSvgForm::kPrint);
     CFileDialog picker("svg", kSaveFileName, kSaveFilter, this);
     if (picker.DoModal() != IDOK) return;

@@ -34,6 +34,8 @@ protected:
 
 private:
     void OnCalculate();
+    // Shows what the fields give, and whether that is a dial (with or without a message).
+    bool Calculate();
     void OnSaveDial();
     void OnPaint();
     void Draw(CDC& dc, const CStatic& frame, const lumbrel::DialDrawing& drawing) const;

@@ -295,6 +295,38 @@ private slots:
             QStringList{"my dial.svg"});
     }
 
+    // Fields that give no dial save none, not even the one calculated before them: the dial's
+    // message comes up, and no file dialog.
+    void saveDialWithAFieldRefusedSavesNothing() {
+        OpenMainWindow window;
+        const std::array<std::string_view, 3> texts{"-1", "48.909192", "365"};
+        const lumbrel::TuningDialOutcome refused = lumbrel::TuneDial(texts);
+        SeenMessageBox seen;
+        bool fileDialog = false;
+        std::unique_ptr<ModalWatch> after;
+        const bool driven = RunTuningDial(window, [&](QWidget*, const CWnd& dial) {
+            TypeWorkedExample(dial);
+            ClickButton(dial, IDC_DIAL_CALC);
+            Type(dial, Input(lumbrel::TuningDialInput::kL), "-1");
+            ModalWatch message([&](QWidget* modal) {
+                seen = ReadAndDismissMessageBox(modal);
+                // A file dialog after the message is turned down, so that the test goes on.
+                after = std::make_unique<ModalWatch>([&](QWidget* next) {
+                    if (auto* files = qobject_cast<QFileDialog*>(next)) {
+                        fileDialog = true;
+                        static_cast<QDialog*>(files)->reject();
+                    }
+                });
+            });
+            ClickButton(dial, IDC_DIAL_SAVE);
+            QTest::qWait(300);  // a file dialog would have come up by now
+        });
+        QVERIFY(driven);
+        QVERIFY(!fileDialog);
+        QCOMPARE(seen.caption, Q(refused.message.caption));
+        QCOMPARE(seen.text, Q(refused.message.text));
+    }
+
     // A folder that does not exist, and one that no one may write in (the kernel's own, which takes
     // no new files even from root).
     void saveDialThatCannotBeWrittenSaysSoAndLeavesNothing_data() {

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -135,15 +136,16 @@ SaveSeen SaveAs(const CWnd& dial, const QString& path) {
             seen.messageSeen = true;
             seen.message = ReadAndDismissMessageBox(box);
         });
-        // The whole path typed over the name it offers, and Enter: Save.
+        // The whole path put over the name it offers, and Enter: Save.
         auto* name = files->findChild<QLineEdit*>("fileNameEdit");
         if (name == nullptr) {
             files->close();
             return;
         }
+        // Set at once, as a paste puts it: typed a key at a time, the name box's completion list
+        // may come up and take the Enter.
         name->setFocus();
-        name->selectAll();
-        QTest::keyClicks(name, path);
+        name->setText(path);
         QTest::keyClick(name, Qt::Key_Return);
     });
     ClickButton(dial, IDC_DIAL_SAVE);     // returns once the save is over

@@ -120,6 +120,7 @@ void CCoilCheckDlg::OnCheck() {
             if (place < m_results.size()) m_results[place].SetWindowText(write.text.c_str());
         }
         m_drawing = outcome.drawing;
+        m_selfCapacitance = outcome.TextOf(lumbrel::CoilCheckField::kCapacitance);
         m_staticDrawingText.SetWindowText(m_drawing.description.c_str());
         Invalidate();
     }

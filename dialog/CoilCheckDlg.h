@@ -32,6 +32,9 @@ public:
 
     const MessageMap* GetMessageMap() const override;
 
+    // The coil's self-capacitance as the last check wrote it; empty before any check.
+    const std::string& SelfCapacitanceText() const { return m_selfCapacitance; }
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
@@ -43,6 +46,7 @@ private:
     void DrawCoil(CDC& dc, const CRect& frame) const;
 
     Start m_start;
+    std::string m_selfCapacitance;
     lumbrel::CoilDrawing m_drawing;
     CEdit m_editTurns;
     CEdit m_editDiameter;

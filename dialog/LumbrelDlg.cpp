@@ -98,7 +98,8 @@ BOOL CCalculatorDlg::OnInitDialog() {
     return TRUE;  // the first tab stop, Exit, takes the focus
 }
 
-// About keeps the place it has always had, right after the separator; the Coil Check follows.
+// About keeps the place it has always had, right after the separator; the Coil Check and the
+// Tuning Dial follow.
 void CCalculatorDlg::AddSystemMenuItems() {
     CMenu* systemMenu = GetSystemMenu(FALSE);
     if (systemMenu == nullptr) return;
@@ -110,6 +111,9 @@ void CCalculatorDlg::AddSystemMenuItems() {
     CString checkItem;
     checkItem.LoadString(IDS_COIL_CHECK_ITEM);
     if (!checkItem.IsEmpty()) systemMenu->AppendMenu(MF_STRING, IDM_COIL_CHECK, checkItem);
+    CString dialItem;
+    dialItem.LoadString(IDS_TUNING_DIAL_ITEM);
+    if (!dialItem.IsEmpty()) systemMenu->AppendMenu(MF_STRING, IDM_TUNING_DIAL, dialItem);
 }
 
 void CCalculatorDlg::OnSysCommand(UINT nID, LPARAM lParam) {
@@ -121,6 +125,10 @@ void CCalculatorDlg::OnSysCommand(UINT nID, LPARAM lParam) {
     }
     if ((nID & 0xFFF0) == IDM_COIL_CHECK) {
         OpenCoilCheck();
+        return;
+    }
+    if ((nID & 0xFFF0) == IDM_TUNING_DIAL) {
+        OpenTuningDial();
         return;
     }
     CDialog::OnSysCommand(nID, lParam);

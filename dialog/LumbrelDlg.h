@@ -3,6 +3,7 @@
 // between its controls and the window-free calculations of calc/.
 
 #include <array>
+#include <string>
 
 #include "AfxTypes.h"
 #include "CComboBox.h"
@@ -67,12 +68,18 @@ private:
     void AddSystemMenuItems();
     // The Coil Check dialog, filled from the Coil Calculator's last answer and the wire list.
     void OpenCoilCheck();
+    // The Tuning Dial dialog, filled from the tank panel's answer and the last Coil Check's
+    // self-capacitance.
+    void OpenTuningDial();
     void FillWireGaugeList();
     // Reads the panel's fields, lets calc/ press it, and shows its message or writes its
     // texts into the panel's controls.
     void PressPanel(lumbrel::PanelId panel);
 
     double m_pi = 0.0;
+    // What the last Coil Check dialog gave as the coil's self-capacitance ("1.6 pF (estimate)"):
+    // the dialog is gone once it closes, and the Tuning Dial starts from it.
+    std::string m_checkSelfCapacitance;
     CEdit m_editTankFLow;
     CEdit m_editTankL;
     CEdit m_editTankFHigh;

@@ -10,6 +10,7 @@
 #include "LumbrelDlg.h"
 #include "PanelControls.h"
 #include "PanelDescription.h"
+#include "TuningDialDlg.h"
 #include "WireGauge.h"
 #include "resource.h"
 
@@ -88,6 +89,31 @@ void CCalculatorDlg::OpenCoilCheck() {
     start.target = filled(4, m_editCoilL);
     CCoilCheckDlg check(std::move(start), this);
     check.DoModal();
+    if (!check.SelfCapacitanceText().empty()) m_checkSelfCapacitance = check.SelfCapacitanceText();
+}
+
+void CCalculatorDlg::OpenTuningDial() {
+    ScratchBuffer buffer{};
+    const int count = static_cast<int>(buffer.size());
+    // Each field by its source: a field of this window, or the Coil Check's last figure.
+    CTuningDialDlg::Start start;
+    for (std::size_t place = 0; place < start.size(); ++place) {
+        const lumbrel::FieldSource* source =
+            lumbrel::SourceOf(lumbrel::PanelId::kTuningDial, place);
+        if (source == nullptr) continue;
+        if (source->fromPanel == lumbrel::PanelId::kCoilCheck) {
+            start[place] = lumbrel::FilledText(*source, m_checkSelfCapacitance);
+            continue;
+        }
+        const std::span<const int> controls = PanelControls(source->fromPanel);
+        const CWnd* from = source->fromPlace < controls.size()
+                               ? ControlById(controls[source->fromPlace])
+                               : nullptr;
+        if (from != nullptr)
+            start[place] = lumbrel::FilledText(*source, ReadField(*from, buffer, count));
+    }
+    CTuningDialDlg dial(std::move(start), this);
+    dial.DoModal();
 }
 
 void CCalculatorDlg::FillWireGaugeList() {

@@ -12,6 +12,7 @@ inline constexpr int IDD_TUNING_DIAL = 105;
 inline constexpr int IDS_ABOUT_ITEM = 101;
 inline constexpr int IDS_COIL_CHECK_ITEM = 104;
 inline constexpr int IDS_TUNING_DIAL_ITEM = 106;
+inline constexpr int IDS_DIAL_SAVE_FAILED = 107;
 inline constexpr int IDI_MAIN = 128;
 inline constexpr int IDB_TANK = 129;
 

@@ -30,7 +30,9 @@ public:
     CBrush* SelectObject(CBrush* brush);
     CFont* SelectObject(CFont* font);
     COLORREF SetTextColor(COLORREF color);
-    UINT SetTextAlign(UINT flags);  // TA_LEFT or TA_CENTER, with TA_BASELINE or not (top)
+    // TA_LEFT, TA_CENTER or TA_RIGHT, with TA_BASELINE or not (top). A font with an escapement
+    // turns its texts about their reference point.
+    UINT SetTextAlign(UINT flags);
 
     int SetMapMode(int mode);
     CSize SetWindowExt(int cx, int cy);

@@ -8,6 +8,8 @@
 // CDC it is drawn on (negative: the letters' height, as the platform reads it).
 struct LOGFONT {
     int lfHeight = 0;
+    // The baseline's angle in tenths of a degree, counterclockwise from the x axis.
+    int lfEscapement = 0;
     int lfWeight = FW_NORMAL;
     char lfFaceName[32] = {};  // empty: the window's own typeface
 };

@@ -103,6 +103,7 @@ inline constexpr int PS_DASH = 1;
 inline constexpr int PS_NULL = 5;
 inline constexpr int HS_DIAGCROSS = 5;
 inline constexpr UINT TA_LEFT = 0;
+inline constexpr UINT TA_RIGHT = 2;
 inline constexpr UINT TA_CENTER = 6;
 inline constexpr UINT TA_BASELINE = 24;
 inline constexpr int FW_NORMAL = 400;

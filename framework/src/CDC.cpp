@@ -63,6 +63,7 @@ CFont* CDC::SelectObject(CFont* font) {
         chosen.setPixelSize(handle->font.pixelSize());
         chosen.setWeight(handle->font.weight());
     }
+    m_hDC->textEscapement = handle != nullptr ? handle->escapement : 0;
     m_hDC->painter->setFont(chosen);
     return Swap(m_font, font);
 }
@@ -141,20 +142,25 @@ BOOL CDC::Ellipse(int x1, int y1, int x2, int y2) {
     return TRUE;
 }
 
-// The reference point is the text's top or its baseline, and its start or its middle.
+// The reference point is the text's top or its baseline, and its start, middle or end; the
+// text turns about it by the font's escapement.
 BOOL CDC::TextOut(int x, int y, const char* text) {
     if (m_hDC == nullptr || text == nullptr) return FALSE;
     QPainter& painter = *m_hDC->painter;
     const QString shown = QString::fromLatin1(text);
     const QFontMetricsF metrics(painter.font());
-    qreal left = x;
-    if ((m_hDC->textAlign & TA_CENTER) == TA_CENTER) left -= metrics.horizontalAdvance(shown) / 2.0;
-    const qreal baseline =
-        (m_hDC->textAlign & TA_BASELINE) == TA_BASELINE ? y : y + metrics.ascent();
-    const QPen pen = painter.pen();
+    qreal left = 0.0;
+    const UINT horizontal = m_hDC->textAlign & TA_CENTER;
+    if (horizontal == TA_CENTER) left -= metrics.horizontalAdvance(shown) / 2.0;
+    if (horizontal == TA_RIGHT) left -= metrics.horizontalAdvance(shown);
+    const qreal baseline = (m_hDC->textAlign & TA_BASELINE) == TA_BASELINE ? 0.0 : metrics.ascent();
+    painter.save();
+    painter.translate(x, y);
+    // Counterclockwise on the screen, whose y runs downwards.
+    if (m_hDC->textEscapement != 0) painter.rotate(-m_hDC->textEscapement / 10.0);
     painter.setPen(m_hDC->textColor);
     painter.drawText(QPointF(left, baseline), shown);
-    painter.setPen(pen);
+    painter.restore();
     return TRUE;
 }
 

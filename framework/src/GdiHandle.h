@@ -14,6 +14,7 @@ struct GdiHandle {
     QBrush brush;
     QFont font;
     bool fontHasFamily = false;  // else the window's own typeface, at the font's size
+    int escapement = 0;          // a font's baseline angle, LOGFONT's
 };
 
 QColor ColorOf(COLORREF color);

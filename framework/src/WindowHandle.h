@@ -34,6 +34,7 @@ struct PaintHandle {
     // and the mapping from logical units to pixels.
     QPoint position;
     unsigned textAlign = 0;
+    int textEscapement = 0;  // the selected font's, in tenths of a degree
     QColor textColor;
     int mapMode = 1;
     QSize windowExtent{1, 1};

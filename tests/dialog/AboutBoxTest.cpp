@@ -25,14 +25,15 @@ const QLabel* PictureLabel(QWidget* box) {
     return nullptr;
 }
 
-// The About item keeps its place right after a separator; the Coil Check item, with an access
-// key of its own, is the menu's last entry, below it.
+// The About item keeps its place right after a separator; the Coil Check and Tuning Dial items,
+// each with an access key of its own, follow it and end the menu.
 void ExpectAboutItemThenCoilCheck(QMenu* menu) {
     const QList<QAction*> actions = menu->actions();
-    QVERIFY(actions.size() >= 3);
-    QVERIFY(actions[actions.size() - 3]->isSeparator());
-    QCOMPARE(actions[actions.size() - 2]->text(), QString("&About Lumbrel..."));
-    QCOMPARE(actions.back()->text(), QString("C&oil Check..."));
+    QVERIFY(actions.size() >= 4);
+    QVERIFY(actions[actions.size() - 4]->isSeparator());
+    QCOMPARE(actions[actions.size() - 3]->text(), QString("&About Lumbrel..."));
+    QCOMPARE(actions[actions.size() - 2]->text(), QString("C&oil Check..."));
+    QCOMPARE(actions.back()->text(), QString("Tuning &Dial..."));
     // Every access key in the menu is a different letter.
     QSet<QChar> keys;
     for (const QAction* action : actions) {

@@ -1,0 +1,245 @@
+#include "TuningDialDlg.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "CDC.h"
+#include "CDataExchange.h"
+#include "CFileDialog.h"
+#include "CGdiObject.h"
+#include "CString.h"
+#include "MessageMap.h"
+#include "PanelControls.h"
+#include "PanelDescription.h"
+#include "WholeFileWrite.h"
+
+static_assert(IDC_DIAL_INPUT_COUNT == lumbrel::kTuningDialInputCount);
+static_assert(IDC_DIAL_RESULT_COUNT == lumbrel::kTuningDialFieldCount);
+
+namespace {
+
+// The larger side of a picture in logical units: fine enough for a hairline tick, small enough
+// that no coordinate overflows.
+constexpr double kDrawingUnits = 100000.0;
+// Room between a frame and its picture, in pixels.
+constexpr int kDrawingInset = 4;
+// The smallest letters drawn on screen, in pixels (the font's em): a picture scaled down to
+// fit its frame keeps its texts readable, where paper would have them at true size.
+constexpr double kLeastLetterPixels = 10.0;
+// An arc is drawn as straight pieces of at most this many degrees.
+constexpr double kArcStepDegrees = 2.0;
+
+constexpr std::size_t kLawPlace = static_cast<std::size_t>(lumbrel::TuningDialInput::kLaw);
+
+constexpr const char* kSaveCaption = "Save Dial";
+constexpr const char* kSaveFileName = "dial.svg";
+constexpr const char* kSaveFilter = "SVG image|*.svg|";
+
+UINT AlignOf(lumbrel::DialAnchor anchor) {
+    switch (anchor) {
+        case lumbrel::DialAnchor::kStart:
+            return TA_LEFT;
+        case lumbrel::DialAnchor::kMiddle:
+            return TA_CENTER;
+        case lumbrel::DialAnchor::kEnd:
+            return TA_RIGHT;
+    }
+    return TA_LEFT;
+}
+
+}  // namespace
+
+CTuningDialDlg::CTuningDialDlg(Start start, CWnd* parent)
+    : CDialog(IDD_TUNING_DIAL, parent), m_start(std::move(start)) {}
+
+CTuningDialDlg::~CTuningDialDlg() = default;
+
+const MessageMap* CTuningDialDlg::GetMessageMap() const {
+    using D = CTuningDialDlg;
+    static constexpr MessageMapEntry kEntries[] = {
+        OnWmPaint<&D::OnPaint>(),
+        OnBnClicked<&D::OnCalculate>(IDC_DIAL_CALC),
+        OnBnClicked<&D::OnSaveDial>(IDC_DIAL_SAVE),
+    };
+    static constexpr MessageMap kMap{&CDialog::GetThisMessageMap, kEntries};
+    return &kMap;
+}
+
+void CTuningDialDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    for (std::size_t place = 0; place < m_edits.size(); ++place) {
+        const int id = IDC_DIAL_INPUT_FIRST + static_cast<int>(place);
+        if (place == kLawPlace)
+            DDX_Control(pDX, id, m_comboLaw);
+        else
+            DDX_Control(pDX, id, m_edits[place]);
+    }
+    for (std::size_t place = 0; place < m_results.size(); ++place)
+        DDX_Control(pDX, IDC_DIAL_RESULT_FIRST + static_cast<int>(place), m_results[place]);
+    DDX_Control(pDX, IDC_DIAL_CURVE, m_staticCurve);
+    DDX_Control(pDX, IDC_DIAL_SCALE, m_staticScale);
+    DDX_Control(pDX, IDC_DIAL_DRAWING_TEXT, m_staticDrawingText);
+}
+
+BOOL CTuningDialDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    for (int i = 0; i < lumbrel::kDialLawCount; ++i) {
+        const std::string name(lumbrel::kDialLawNames[static_cast<std::size_t>(i)].name);
+        m_comboLaw.InsertString(i, name.c_str());
+    }
+    lumbrel::DialLaw law = lumbrel::DialLaw::kStraightLineCapacitance;
+    if (!lumbrel::ReadDialLaw(m_start[kLawPlace], law)) law = {};
+    m_comboLaw.SetCurSel(static_cast<int>(law));
+    for (std::size_t place = 0; place < m_edits.size(); ++place) {
+        if (place != kLawPlace) m_edits[place].SetWindowText(m_start[place].c_str());
+    }
+    return TRUE;  // the first tab stop, the inductance, takes the focus
+}
+
+void CTuningDialDlg::OnCalculate() {
+    Calculate();
+}
+
+bool CTuningDialDlg::Calculate() {
+    // The fields in the order the panel's description reads them, each cut to a press's read.
+    const lumbrel::PanelDescription& described = lumbrel::Describe(lumbrel::PanelId::kTuningDial);
+    const std::span<const int> controls = ControlsShowing(lumbrel::PanelId::kTuningDial).controls;
+    std::array<char, lumbrel::kFieldBufferSize> buffer{};
+    std::vector<std::string> texts;
+    for (const std::uint8_t place : described.readOrder) {
+        buffer[0] = '\0';
+        if (const CWnd* field = GetDlgItem(controls[place]))
+            field->GetWindowText(buffer.data(), described.readCount);
+        texts.emplace_back(buffer.data());
+    }
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
+    const lumbrel::TuningDialOutcome outcome = lumbrel::TuneDial(views);
+    // A dial whose high end is out of reach still has figures: they are shown behind the
+    // message, as the range the dial covers with nothing added.
+    if (!outcome.writes.empty()) {
+        for (const lumbrel::FieldWrite& write : outcome.writes) {
+            const auto place = static_cast<std::size_t>(write.field);
+            if (place < m_results.size()) m_results[place].SetWindowText(write.text.c_str());
+        }
+        m_curve = outcome.curve;
+        m_scale = outcome.scale;
+        const std::string said = m_curve.description + " " + m_scale.description;
+        m_staticDrawingText.SetWindowText(said.c_str());
+        Invalidate();
+    }
+    if (outcome.HasMessage()) {
+        MessageBox(outcome.message.text.c_str(), outcome.message.caption.c_str(), MB_ICONERROR);
+    }
+    return !outcome.writes.empty();
+}
+
+// The scale of the dial the fields give now, for paper: fields that give no dial save nothing,
+// whatever dial was shown before.
+void CTuningDialDlg::OnSaveDial() {
+    if (!Calculate() || m_scale.IsEmpty()) return;
+    const std::string svg = lumbrel::DialDrawingSvg(m_scale, lumbrel::DialSvgForm::kPrint);
+    CFileDialog picker("svg", kSaveFileName, kSaveFilter, this);
+    if (picker.DoModal() != IDOK) return;
+    std::string reason;
+    if (WriteWholeFile(picker.GetPathName(), svg, reason)) return;
+    CString failed;
+    failed.LoadString(IDS_DIAL_SAVE_FAILED);
+    const std::string text =
+        std::string(failed.GetString()) + " " + picker.GetPathName() + ": " + reason + ".";
+    MessageBox(text.c_str(), kSaveCaption, MB_ICONERROR);
+}
+
+void CTuningDialDlg::OnPaint() {
+    CPaintDC dc(this);
+    if (!m_curve.IsEmpty()) Draw(dc, m_staticCurve, m_curve);
+    if (!m_scale.IsEmpty()) Draw(dc, m_staticScale, m_scale);
+}
+
+// A picture in millimetres, scaled alike both ways to fill its frame and centred in it, every
+// mark in the window's text colour.
+void CTuningDialDlg::Draw(CDC& dc, const CStatic& frameControl,
+                          const lumbrel::DialDrawing& drawing) const {
+    CRect frame;
+    frameControl.GetWindowRect(&frame);
+    ScreenToClient(&frame);
+    const double units = kDrawingUnits / std::max(drawing.width, drawing.height);
+    const auto u = [units](double mm) { return static_cast<int>(std::lround(mm * units)); };
+    const double roomWidth = frame.Width() - 2 * kDrawingInset;
+    const double roomHeight = frame.Height() - 2 * kDrawingInset;
+    if (roomWidth <= 0 || roomHeight <= 0) return;
+    const double pixelsPerMm = std::min(roomWidth / drawing.width, roomHeight / drawing.height);
+    const int viewWidth = std::max(1, static_cast<int>(std::lround(drawing.width * pixelsPerMm)));
+    const int viewHeight = std::max(1, static_cast<int>(std::lround(drawing.height * pixelsPerMm)));
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(std::max(1, u(drawing.width)), std::max(1, u(drawing.height)));
+    dc.SetViewportExt(viewWidth, viewHeight);
+    dc.SetViewportOrg(frame.left + (frame.Width() - viewWidth) / 2,
+                      frame.top + (frame.Height() - viewHeight) / 2);
+
+    const COLORREF ink = GetSysColor(COLOR_WINDOWTEXT);
+    // A stroke keeps its width where it is wider than a pixel; a finer one is a hairline.
+    const auto strokeUnits = [&](lumbrel::DialInk kind) {
+        const double mm = lumbrel::StrokeOf(kind);
+        return mm * pixelsPerMm < 1.5 ? 0 : u(mm);
+    };
+    const auto withPen = [&](lumbrel::DialInk kind, bool dashed, const auto& draw) {
+        CPen pen(dashed ? PS_DASH : PS_SOLID, strokeUnits(kind), ink);
+        CPen* old = dc.SelectObject(&pen);
+        draw();
+        dc.SelectObject(old);
+    };
+
+    for (const lumbrel::DialArc& arc : drawing.arcs) {
+        withPen(arc.ink, false, [&] {
+            // Angles clockwise from straight up, on a screen whose y runs downwards.
+            const auto at = [&](double degrees) {
+                const double radians = degrees * 3.14159265358979323846 / 180.0;
+                return std::pair{u(arc.cx + arc.radius * std::sin(radians)),
+                                 u(arc.cy - arc.radius * std::cos(radians))};
+            };
+            const double sweep = arc.toDegrees - arc.fromDegrees;
+            const int pieces =
+                std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / kArcStepDegrees)));
+            const auto [x0, y0] = at(arc.fromDegrees);
+            dc.MoveTo(x0, y0);
+            for (int i = 1; i <= pieces; ++i) {
+                const auto [x, y] = at(arc.fromDegrees + sweep * i / pieces);
+                dc.LineTo(x, y);
+            }
+        });
+    }
+    for (const lumbrel::DialLine& line : drawing.lines) {
+        withPen(line.ink, false, [&] {
+            dc.MoveTo(u(line.x1), u(line.y1));
+            dc.LineTo(u(line.x2), u(line.y2));
+        });
+    }
+    for (const lumbrel::DialPolyline& polyline : drawing.polylines) {
+        if (polyline.points.empty()) continue;
+        withPen(polyline.ink, !polyline.dashes.empty(), [&] {
+            dc.MoveTo(u(polyline.points.front().x), u(polyline.points.front().y));
+            for (const lumbrel::DialPoint& point : polyline.points)
+                dc.LineTo(u(point.x), u(point.y));
+        });
+    }
+
+    dc.SetTextColor(ink);
+    for (const lumbrel::DialText& shown : drawing.texts) {
+        LOGFONT letters;
+        const double size = std::max(shown.size, kLeastLetterPixels / pixelsPerMm);
+        letters.lfHeight = -std::max(1, u(size));
+        letters.lfWeight = shown.bold ? 700 : FW_NORMAL;
+        // Clockwise degrees in the drawing, counterclockwise tenths for the font.
+        letters.lfEscapement = -static_cast<int>(std::lround(shown.rotation * 10.0));
+        CFont font;
+        font.CreateFontIndirect(&letters);
+        CFont* oldFont = dc.SelectObject(&font);
+        dc.SetTextAlign(AlignOf(shown.anchor) | TA_BASELINE);
+        dc.TextOut(u(shown.x), u(shown.y), shown.text.c_str());
+        dc.SelectObject(oldFont);
+    }
+}

@@ -1,0 +1,366 @@
+// The Tuning Dial dialog as a user reaches it: from the main window's system menu, filled from
+// the tank panel's answer and the last Coil Check, calculated, read back, and its dial scale
+// saved through the file dialog.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "CoilCheck.h"
+#include "DialDrawing.h"
+#include "MainWindowDriver.h"
+#include "PanelDescription.h"
+#include "QtAccess.h"
+#include "TuningDial.h"
+#include "WireGauge.h"
+#include "resource.h"
+
+namespace {
+
+QString Q(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+int Input(lumbrel::TuningDialInput input) {
+    return IDC_DIAL_INPUT_FIRST + static_cast<int>(input);
+}
+// The worked example's tank: 550 kHz to 1.6 MHz with a 365 pF swing.
+void AnswerTheTank(OpenMainWindow& window) {
+    TypeInto(*window, IDC_TANK_FLOW, "550000");
+    TypeInto(*window, IDC_TANK_FHIGH, "1600000");
+    TypeInto(*window, IDC_TANK_C1, "365");
+    ClickButton(*window, IDC_TANK_CALC);
+}
+
+void Type(const CWnd& dial, int id, const QString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(ControlWidget(dial, id));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+void TypeWorkedExample(const CWnd& dial) {
+    Type(dial, Input(lumbrel::TuningDialInput::kL), "202.306489");
+    Type(dial, Input(lumbrel::TuningDialInput::kC2), "48.909192");
+    Type(dial, Input(lumbrel::TuningDialInput::kC1), "365");
+}
+
+QStringList ShownResults(const CWnd& dial) {
+    QStringList shown;
+    for (int place = 0; place < lumbrel::kTuningDialFieldCount; ++place)
+        shown << ShownText(dial, IDC_DIAL_RESULT_FIRST + place);
+    return shown;
+}
+
+// Opens the dialog whose system-menu item is `itemText` and whose title is `title`, runs
+// `drive` on it and closes it whatever `drive` found.
+bool RunFromMenu(OpenMainWindow& window, const QString& itemText, const QString& title,
+                 const std::function<void(QWidget*, const CWnd&)>& drive) {
+    QAction* item = nullptr;
+    for (QAction* action : QtAccess::SystemMenuOf(*window)->actions()) {
+        if (action->text() == itemText) item = action;
+    }
+    if (item == nullptr) return false;
+    bool driven = false;
+    ModalWatch watch([&](QWidget* box) {
+        const CWnd* dialog = QtAccess::DialogOf(box);
+        if (dialog != nullptr && box->windowTitle() == title) {
+            drive(box, *dialog);
+            driven = true;
+        }
+        box->close();
+    });
+    item->trigger();
+    const bool closed = QTest::qWaitFor(
+        [&] { return watch.Seen() && QApplication::activeModalWidget() == nullptr; }, 10000);
+    return closed && driven;
+}
+
+bool RunTuningDial(OpenMainWindow& window,
+                   const std::function<void(QWidget*, const CWnd&)>& drive) {
+    return RunFromMenu(window, "Tuning &Dial...", "Tuning Dial", drive);
+}
+
+// Pixels that differ from the dialog's background inside a picture's frame, its border left
+// out.
+int InkedPixels(QWidget* box, const CWnd& dial, int frameId) {
+    const QRect frame = ControlWidget(dial, frameId)->geometry().adjusted(2, 2, -2, -2);
+    const QImage image = box->grab(frame).toImage();
+    const QColor background = box->palette().color(QPalette::Window);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != background) ++count;
+        }
+    }
+    return count;
+}
+
+// What a save showed: whether the file dialog came up, and the message box after it, if any.
+struct SaveSeen {
+    bool pickerSeen = false;
+    bool messageSeen = false;
+    SeenMessageBox message;
+};
+
+// Presses Save Dial... and answers the file dialog with `path`, as a user types it in.
+SaveSeen SaveAs(const CWnd& dial, const QString& path) {
+    SaveSeen seen;
+    std::unique_ptr<ModalWatch> messageWatch;
+    ModalWatch picker([&](QWidget* modal) {
+        auto* files = qobject_cast<QFileDialog*>(modal);
+        if (files == nullptr) {
+            modal->close();
+            return;
+        }
+        seen.pickerSeen = true;
+        // A message box that comes up once the file dialog is gone is the save's message; the
+        // Tuning Dial itself, modal again after a save that went well, is left alone.
+        messageWatch = std::make_unique<ModalWatch>([&](QWidget* box) {
+            if (qobject_cast<QMessageBox*>(box) == nullptr) return;
+            seen.messageSeen = true;
+            seen.message = ReadAndDismissMessageBox(box);
+        });
+        // The whole path put over the name it offers, and Enter: Save.
+        auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+        if (name == nullptr) {
+            files->close();
+            return;
+        }
+        // Set at once, as a paste puts it: typed a key at a time, the name box's completion list
+        // may come up and take the Enter.
+        name->setFocus();
+        name->setText(path);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    ClickButton(dial, IDC_DIAL_SAVE);     // returns once the save is over
+    if (messageWatch) QTest::qWait(300);  // a message box would have come up by now
+    return seen;
+}
+
+std::string WorkedExampleDialSvg() {
+    const std::array<std::string_view, 3> texts{"202.306489", "48.909192", "365"};
+    return lumbrel::DialDrawingSvg(lumbrel::TuneDial(texts).scale, lumbrel::DialSvgForm::kPrint);
+}
+
+}  // namespace
+
+class TuningDialTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The file dialog keeps the folders it showed among the user's settings: a test's folders
+    // go to settings of its own.
+    void initTestCase() {
+        QVERIFY(m_settings.isValid());
+        qputenv("XDG_CONFIG_HOME", m_settings.path().toLocal8Bit());
+    }
+
+    void opensFilledFromTheTankAndTheLastCoilCheck() {
+        OpenMainWindow window;
+        AnswerTheTank(window);
+        QCOMPARE(ShownText(*window, IDC_TANK_L), QString("202.306489"));
+        // A coil checked first: its self-capacitance is what the dial starts from.
+        const lumbrel::CoilCheckOutcome checked =
+            lumbrel::CheckCoil("44", "1", "0.1", lumbrel::kDefaultWireIndex);
+        const std::string selfCapacitance = checked.TextOf(lumbrel::CoilCheckField::kCapacitance);
+        QVERIFY(RunFromMenu(window, "C&oil Check...", "Coil Check", [&](QWidget*, const CWnd& c) {
+            Type(c, IDC_CHECK_TURNS, "44");
+            Type(c, IDC_CHECK_DIAMETER, "1");
+            Type(c, IDC_CHECK_PITCH, "0.1");
+            qobject_cast<QComboBox*>(ControlWidget(c, IDC_CHECK_WIRE))
+                ->setCurrentIndex(lumbrel::kDefaultWireIndex);
+            ClickButton(c, IDC_CHECK_CALC);
+        }));
+        QStringList fields;
+        QStringList laws;
+        QString law;
+        const bool driven = RunTuningDial(window, [&](QWidget*, const CWnd& dial) {
+            for (int place = 0; place < lumbrel::kTuningDialInputCount; ++place)
+                fields << ShownText(dial, IDC_DIAL_INPUT_FIRST + place);
+            auto* list = qobject_cast<QComboBox*>(
+                ControlWidget(dial, Input(lumbrel::TuningDialInput::kLaw)));
+            for (int i = 0; i < list->count(); ++i) laws << list->itemText(i);
+        });
+        QVERIFY(driven);
+        const lumbrel::FieldSource* cself = lumbrel::SourceOf(lumbrel::PanelId::kTuningDial, 5);
+        QVERIFY(cself != nullptr);
+        const QString cselfNumber = Q(lumbrel::FilledText(*cself, selfCapacitance));
+        QVERIFY2(!cselfNumber.isEmpty() && Q(selfCapacitance).startsWith(cselfNumber + " pF"),
+                 qPrintable(Q(selfCapacitance)));
+        QCOMPARE(fields, (QStringList{"202.306489", "48.909192", "365", "Straight-line capacitance",
+                                      "", cselfNumber, "", ""}));
+        QCOMPARE(laws, (QStringList{"Straight-line capacitance", "Straight-line wavelength",
+                                    "Straight-line frequency", "Logarithmic (midline)"}));
+    }
+
+    void workedExampleGivesTheCommandLinesTextsAndBothDrawings() {
+        OpenMainWindow window;
+        QStringList shown;
+        QString drawingText;
+        int curveInk = 0;
+        int scaleInk = 0;
+        int curveInkBefore = -1;
+        const bool driven = RunTuningDial(window, [&](QWidget* box, const CWnd& dial) {
+            curveInkBefore = InkedPixels(box, dial, IDC_DIAL_CURVE);
+            TypeWorkedExample(dial);
+            // Enter in a field presses the default button, Calculate.
+            QTest::keyClick(ControlWidget(dial, Input(lumbrel::TuningDialInput::kC1)),
+                            Qt::Key_Return);
+            shown = ShownResults(dial);
+            drawingText = ShownText(dial, IDC_DIAL_DRAWING_TEXT);
+            curveInk = InkedPixels(box, dial, IDC_DIAL_CURVE);
+            scaleInk = InkedPixels(box, dial, IDC_DIAL_SCALE);
+            const QString artifacts = qEnvironmentVariable("LUMBREL_ARTIFACTS");
+            if (!artifacts.isEmpty() && QDir().mkpath(artifacts))
+                box->grab().save(artifacts + "/tuning-dial-window.png");
+        });
+        QVERIFY(driven);
+        const std::array<std::string_view, 3> texts{"202.306489", "48.909192", "365"};
+        const lumbrel::TuningDialOutcome expected = lumbrel::TuneDial(texts);
+        QStringList expectedTexts;
+        for (int place = 0; place < lumbrel::kTuningDialFieldCount; ++place)
+            expectedTexts << Q(expected.TextOf(static_cast<lumbrel::TuningDialField>(place)));
+        QCOMPARE(shown, expectedTexts);
+        // As `lumbrel-calc dial L=202.306489 C2=48.909192 C1=365 Law=slc` writes them.
+        QCOMPARE(shown.mid(1, 4),
+                 (QStringList{"550.0 kHz", "1.600 MHz", "1.347 kHz/deg", "33.17 kHz/deg"}));
+        QVERIFY(shown[6].startsWith("600 kHz at 32.6 deg; 700 kHz at "));
+        QCOMPARE(drawingText, Q(expected.curve.description + " " + expected.scale.description));
+        QCOMPARE(curveInkBefore, 0);
+        QVERIFY2(curveInk > 2000, qPrintable(QString::number(curveInk)));
+        QVERIFY2(scaleInk > 2000, qPrintable(QString::number(scaleInk)));
+    }
+
+    void badInductanceShowsTheDialsMessageAndTheFocusReturns() {
+        OpenMainWindow window;
+        const std::array<std::string_view, 3> texts{"-1", "48.909192", "365"};
+        const lumbrel::TuningDialOutcome refused = lumbrel::TuneDial(texts);
+        QCOMPARE(refused.problem, lumbrel::TuningDialProblem::kInductance);
+        SeenMessageBox seen;
+        bool boxSeen = false;
+        QStringList after;
+        bool focusBack = false;
+        const bool driven = RunTuningDial(window, [&](QWidget*, const CWnd& dial) {
+            TypeWorkedExample(dial);
+            Type(dial, Input(lumbrel::TuningDialInput::kL), "-1");
+            ModalWatch message([&](QWidget* modal) { seen = ReadAndDismissMessageBox(modal); });
+            QWidget* field = ControlWidget(dial, Input(lumbrel::TuningDialInput::kL));
+            QTest::keyClick(field, Qt::Key_Return);
+            boxSeen = QTest::qWaitFor([&] { return message.Seen(); }, 5000);
+            after = ShownResults(dial);
+            focusBack = QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }, 2000);
+        });
+        QVERIFY(driven);
+        QVERIFY(boxSeen);
+        QCOMPARE(seen.caption, Q(refused.message.caption));
+        QCOMPARE(seen.text, Q(refused.message.text));
+        QVERIFY(seen.criticalIcon);
+        QCOMPARE(after, QStringList(lumbrel::kTuningDialFieldCount, QString()));
+        QVERIFY(focusBack);
+    }
+
+    void saveDialWritesThePrintSvg() {
+        OpenMainWindow window;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath("my dial.svg");
+        SaveSeen seen;
+        const bool driven = RunTuningDial(window, [&](QWidget*, const CWnd& dial) {
+            TypeWorkedExample(dial);
+            seen = SaveAs(dial, path);
+        });
+        QVERIFY(driven);
+        QVERIFY(seen.pickerSeen);
+        QVERIFY2(!seen.messageSeen, qPrintable(seen.message.text));
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray expected = QByteArray::fromStdString(WorkedExampleDialSvg());
+        QCOMPARE(saved.readAll(), expected);
+        QCOMPARE(
+            QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+            QStringList{"my dial.svg"});
+    }
+
+    // Fields that give no dial save none, not even the one calculated before them: the dial's
+    // message comes up, and no file dialog.
+    void saveDialWithAFieldRefusedSavesNothing() {
+        OpenMainWindow window;
+        const std::array<std::string_view, 3> texts{"-1", "48.909192", "365"};
+        const lumbrel::TuningDialOutcome refused = lumbrel::TuneDial(texts);
+        SeenMessageBox seen;
+        bool fileDialog = false;
+        std::unique_ptr<ModalWatch> after;
+        const bool driven = RunTuningDial(window, [&](QWidget*, const CWnd& dial) {
+            TypeWorkedExample(dial);
+            ClickButton(dial, IDC_DIAL_CALC);
+            Type(dial, Input(lumbrel::TuningDialInput::kL), "-1");
+            ModalWatch message([&](QWidget* modal) {
+                seen = ReadAndDismissMessageBox(modal);
+                // A file dialog after the message is turned down, so that the test goes on.
+                after = std::make_unique<ModalWatch>([&](QWidget* next) {
+                    if (auto* files = qobject_cast<QFileDialog*>(next)) {
+                        fileDialog = true;
+                        static_cast<QDialog*>(files)->reject();
+                    }
+                });
+            });
+            ClickButton(dial, IDC_DIAL_SAVE);
+            QTest::qWait(300);  // a file dialog would have come up by now
+        });
+        QVERIFY(driven);
+        QVERIFY(!fileDialog);
+        QCOMPARE(seen.caption, Q(refused.message.caption));
+        QCOMPARE(seen.text, Q(refused.message.text));
+    }
+
+    // A folder that does not exist, and one that no one may write in (the kernel's own, which takes
+    // no new files even from root).
+    void saveDialThatCannotBeWrittenSaysSoAndLeavesNothing_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("no such folder") << QDir::tempPath() + "/lumbrel-no-such-folder-a7d1";
+        QTest::newRow("not writable") << QString("/sys");
+    }
+    void saveDialThatCannotBeWrittenSaysSoAndLeavesNothing() {
+        QFETCH(QString, folder);
+        const QStringList before = QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+        OpenMainWindow window;
+        const QString path = folder + "/dial.svg";
+        SaveSeen seen;
+        const bool driven = RunTuningDial(window, [&](QWidget*, const CWnd& dial) {
+            TypeWorkedExample(dial);
+            seen = SaveAs(dial, path);
+        });
+        QVERIFY(driven);
+        QVERIFY(seen.pickerSeen);
+        QVERIFY(seen.messageSeen);
+        QCOMPARE(seen.message.caption, QString("Save Dial"));
+        QVERIFY2(
+            seen.message.text.startsWith("The dial scale could not be saved as " + path + ": "),
+            qPrintable(seen.message.text));
+        QVERIFY(seen.message.criticalIcon);
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
+    }
+
+private:
+    QTemporaryDir m_settings;
+};
+
+QTEST_MAIN(TuningDialTest)
+#include "TuningDialTest.moc"

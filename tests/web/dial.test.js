@@ -74,7 +74,7 @@ test("opens with the tank's answer and the check's self-capacitance; Enter gives
     "Straight-line capacitance", "Straight-line wavelength", "Straight-line frequency", "Logarithmic (midline)"]);
 
   // The check's estimate of 44 turns of #22 on 1 in at 0.1 in, 1.6 pF, is the coil's Cself.
-  const check = panel(page, "Coil check");
+  const check = panel(page, "Coil Check");
   await typeInto(check.locator("#check-turns"), "44");
   await typeInto(check.locator("#check-diameter"), "1");
   await typeInto(check.locator("#check-spacing"), "0.1");

@@ -117,24 +117,27 @@ bool CTuningDialDlg::Calculate() {
         texts.emplace_back(buffer.data());
     }
     const std::vector<std::string_view> views(texts.begin(), texts.end());
-    const lumbrel::TuningDialOutcome outcome = lumbrel::TuneDial(views);
+    const lumbrel::PanelAnswer answer = lumbrel::PressPanel(lumbrel::PanelId::kTuningDial, views);
     // A dial whose high end is out of reach still has figures: they are shown behind the
     // message, as the range the dial covers with nothing added.
-    if (!outcome.writes.empty()) {
-        for (const lumbrel::FieldWrite& write : outcome.writes) {
-            const auto place = static_cast<std::size_t>(write.field);
-            if (place < m_results.size()) m_results[place].SetWindowText(write.text.c_str());
+    const std::vector<lumbrel::FieldWrite>& writes = answer.GetWrites();
+    if (!writes.empty()) {
+        for (const lumbrel::FieldWrite& write : writes) {
+            if (CWnd* result = GetDlgItem(controls[write.field])) {
+                result->SetWindowText(write.text.c_str());
+            }
         }
-        m_curve = outcome.curve;
-        m_scale = outcome.scale;
+        m_curve = answer.GetDialCurve();
+        m_scale = answer.GetDialScale();
         const std::string said = m_curve.description + " " + m_scale.description;
         m_staticDrawingText.SetWindowText(said.c_str());
         Invalidate();
     }
-    if (outcome.HasMessage()) {
-        MessageBox(outcome.message.text.c_str(), outcome.message.caption.c_str(), MB_ICONERROR);
+    if (answer.IsMessage()) {
+        const lumbrel::PanelMessage& message = answer.GetMessage();
+        MessageBox(message.text.c_str(), message.caption.c_str(), MB_ICONERROR);
     }
-    return !outcome.writes.empty();
+    return !writes.empty();
 }
 
 // The scale of the dial the fields give now, for paper: fields that give no dial save nothing,

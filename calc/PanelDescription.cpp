@@ -249,7 +249,7 @@ static_assert(SourcesOfTheSameRole());
 PanelAnswer PickWire(std::string_view entry) {
     const int index = WireIndexOfText(entry);
     if (index < 0) return PanelAnswer::Writes({});
-    return PanelAnswer::Writes({{1, WireDiameterText(index)}});
+    return PanelAnswer::Writes(FieldWrite(1, WireDiameterText(index)));
 }
 
 PanelAnswer PressDial(std::span<const std::string_view> texts) {

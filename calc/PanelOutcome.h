@@ -13,6 +13,7 @@
 // cannot be wound.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -99,6 +100,16 @@ public:
         outcome.writes_ = std::move(writes);
         return outcome;
     }
+    // The same for a panel that writes a field or two: each text is moved in, where a braced
+    // list would copy it, and a batch of a million rows feels every copy.
+    template <class... More>
+    static PanelOutcome Writes(Write first, More... more) {
+        PanelOutcome outcome;
+        outcome.writes_.reserve(1 + sizeof...(more));
+        outcome.writes_.push_back(std::move(first));
+        (outcome.writes_.push_back(std::move(more)), ...);
+        return outcome;
+    }
     // A message with the writes of what could still be worked out (see above).
     static PanelOutcome MessageWithWrites(PanelMessage message, std::vector<Write> writes) {
         PanelOutcome outcome;
@@ -111,7 +122,7 @@ public:
     // The picture that goes with the writes: the coil check's winding; empty for every other
     // panel, and after a message that writes nothing.
     PanelOutcome&& WithDrawing(CoilDrawing drawing) && {
-        drawing_ = std::move(drawing);
+        Drawn().coil = std::move(drawing);
         return std::move(*this);
     }
 
@@ -120,25 +131,52 @@ public:
     // The tuning dial's two pictures: its tuning curve and the scale to print; empty for every
     // other panel, and after a message that writes nothing.
     PanelOutcome&& WithDialDrawings(DialDrawing curve, DialDrawing scale) && {
-        dialCurve_ = std::move(curve);
-        dialScale_ = std::move(scale);
+        Drawn().dialCurve = std::move(curve);
+        Drawn().dialScale = std::move(scale);
         return std::move(*this);
     }
 
     // A message's writes are empty but for kCheckWireOverlaps and kDialHighEndOutOfReach.
     const std::vector<Write>& GetWrites() const { return writes_; }
-    const CoilDrawing& GetDrawing() const { return drawing_; }
-    const DialDrawing& GetDialCurve() const { return dialCurve_; }
-    const DialDrawing& GetDialScale() const { return dialScale_; }
+    const CoilDrawing& GetDrawing() const { return Pictures().coil; }
+    const DialDrawing& GetDialCurve() const { return Pictures().dialCurve; }
+    const DialDrawing& GetDialScale() const { return Pictures().dialScale; }
+
+    PanelOutcome(PanelOutcome&&) = default;
+    PanelOutcome& operator=(PanelOutcome&&) = default;
+    PanelOutcome(const PanelOutcome& other)
+        : isMessage_(other.isMessage_),
+          message_(other.message_),
+          writes_(other.writes_),
+          drawings_(other.drawings_ ? std::make_unique<Drawings>(*other.drawings_) : nullptr) {}
+    PanelOutcome& operator=(const PanelOutcome& other) {
+        if (this != &other) *this = PanelOutcome(other);
+        return *this;
+    }
 
 private:
+    // Most answers have no picture, and the pictures are large: they live apart, made only
+    // for the answers that have one, so a plain answer is quick to make and to drop.
+    struct Drawings {
+        CoilDrawing coil;
+        DialDrawing dialCurve;
+        DialDrawing dialScale;
+    };
+
     PanelOutcome() = default;
+    Drawings& Drawn() {
+        if (!drawings_) drawings_ = std::make_unique<Drawings>();
+        return *drawings_;
+    }
+    const Drawings& Pictures() const {
+        static const Drawings kNone;
+        return drawings_ ? *drawings_ : kNone;
+    }
+
     bool isMessage_ = false;
     PanelMessage message_;
     std::vector<Write> writes_;
-    CoilDrawing drawing_;
-    DialDrawing dialCurve_;
-    DialDrawing dialScale_;
+    std::unique_ptr<Drawings> drawings_;
 };
 
 using ResonanceOutcome = PanelOutcome;

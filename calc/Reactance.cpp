@@ -54,16 +54,16 @@ ReactanceOutcome Solve(const ReactancePanel& panel, std::string_view xText,
                                              "Nothing to Calculate", "ERROR");
         case kReactance:
             return ReactanceOutcome::Writes(
-                {{ReactanceField::kReactance,
-                  FormatText("%8.3e", panel.reactance(component, f, pi))}});
+                FieldWrite(ReactanceField::kReactance,
+                           FormatText("%8.3e", panel.reactance(component, f, pi))));
         case kComponent:
             return ReactanceOutcome::Writes(
-                {{ReactanceField::kComponent,
-                  FormatText("%8.3e", panel.component(x, f, pi) * panel.scale)}});
+                FieldWrite(ReactanceField::kComponent,
+                           FormatText("%8.3e", panel.component(x, f, pi) * panel.scale)));
         default:
             return ReactanceOutcome::Writes(
-                {{ReactanceField::kFrequency,
-                  FormatText("%8.3e", panel.frequency(x, component, pi))}});
+                FieldWrite(ReactanceField::kFrequency,
+                           FormatText("%8.3e", panel.frequency(x, component, pi))));
     }
 }
 

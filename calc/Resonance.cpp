@@ -27,17 +27,20 @@ ResonanceOutcome SolveResonance(std::string_view cText, std::string_view lText,
         case kC: {
             const double omega = (2.0 * pi) * f;
             c = 1.0 / ((l * omega) * omega);
-            return ResonanceOutcome::Writes({{ResonanceField::kC, FormatText("%6.5e", c * 1e12)}});
+            return ResonanceOutcome::Writes(
+                FieldWrite(ResonanceField::kC, FormatText("%6.5e", c * 1e12)));
         }
         case kL: {
             const double omega = (2.0 * pi) * f;
             l = 1.0 / ((c * omega) * omega);
-            return ResonanceOutcome::Writes({{ResonanceField::kL, FormatText("%6.5e", l * 1e6)}});
+            return ResonanceOutcome::Writes(
+                FieldWrite(ResonanceField::kL, FormatText("%6.5e", l * 1e6)));
         }
         default:
             f = 1.0 / ((2.0 * SquareRoot(l * c)) * pi);
-            return ResonanceOutcome::Writes({{ResonanceField::kF, FormatText("%8.6e", f)},
-                                             {ResonanceField::kPi, FormatText("%6.4f", pi)}});
+            return ResonanceOutcome::Writes(
+                FieldWrite(ResonanceField::kF, FormatText("%8.6e", f)),
+                FieldWrite(ResonanceField::kPi, FormatText("%6.4f", pi)));
     }
 }
 

@@ -26,8 +26,8 @@ TankOutcome SolveTankCircuit(std::string_view lowText, std::string_view highText
     const double l = (InverseSquaredOmega(low, pi) - InverseSquaredOmega(high, pi)) / c1;
     const double c2 = 1.0 / ((((2.0 * pi) * high) * ((2.0 * pi) * high)) * l);
 
-    return TankOutcome::Writes({{TankField::kL, FormatText("%6f", l * 1e6)},
-                                {TankField::kC2, FormatText("%6f", c2 * 1e12)}});
+    return TankOutcome::Writes(FieldWrite(TankField::kL, FormatText("%6f", l * 1e6)),
+                               FieldWrite(TankField::kC2, FormatText("%6f", c2 * 1e12)));
 }
 
 }  // namespace lumbrel

@@ -235,11 +235,7 @@ void Press(const Panel& panel, const Inputs& given, Answer& answer) {
     const std::size_t typed = TypedFieldCount(panel);
     // Only the panel's own fields: nothing reads the places past them.
     for (std::size_t i = 0; i < panel.fields.size(); ++i) {
-        if (i < typed) {
-            answer.texts[i].assign(ReadField(given[i], described.readCount));
-        } else {
-            answer.texts[i].clear();
-        }
+        answer.texts[i] = i < typed ? ReadField(given[i], described.readCount) : std::string_view();
     }
 
     std::array<std::string_view, kMaxInputs> reads{};
@@ -253,19 +249,19 @@ void Press(const Panel& panel, const Inputs& given, Answer& answer) {
         const std::size_t place = described.readOrder[k];
         if (!IsListEntry(panel.fields[place]) || (!panel.isList && WireSizeText(reads[k]).empty()))
             continue;
-        std::string entry = ListEntryNamed(panel, reads[k]);
-        if (entry.empty()) {
+        answer.entry = ListEntryNamed(panel, reads[k]);
+        if (answer.entry.empty()) {
             answer.kind = Answer::Kind::kRejected;
             answer.message = "no wire size \"" + Visible(answer.texts[place]) + "\" in the list (" +
                              ListRange(panel) + ")";
             return;
         }
-        answer.texts[place] = std::move(entry);
+        answer.texts[place] = answer.entry;
         reads[k] = answer.texts[place];
     }
 
-    const PanelAnswer pressed =
-        PressPanel(described.id, std::span(reads).first(described.readOrder.size()));
+    const PanelAnswer& pressed = answer.pressed.emplace(
+        PressPanel(described.id, std::span(reads).first(described.readOrder.size())));
     if (pressed.IsMessage()) {
         answer.kind = Answer::Kind::kMessage;
         answer.message = pressed.GetMessage().text;

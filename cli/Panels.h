@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,13 +32,19 @@ struct Answer {
         kRejected,  // the text names nothing the panel offers (a wire size not in the list)
     };
     Kind kind = Kind::kSolved;
-    std::array<std::string, kMaxFields> texts;  // every field, in the panel's order
-    std::array<bool, kMaxFields> written{};     // which fields the press wrote
-    std::string message;                        // the message box's text, or the rejection
-    int status = 0;                             // the exit status of a message
+    // Every field, in the panel's order: views of the texts given (which must outlive the
+    // answer's use), of the list's entry or of what the press wrote, which the answer keeps.
+    // A batch row is then written out with no copy of any text.
+    std::array<std::string_view, kMaxFields> texts;
+    std::array<bool, kMaxFields> written{};  // which fields the press wrote
+    std::string message;                     // the message box's text, or the rejection
+    int status = 0;                          // the exit status of a message
     // The scale to print, as SVG, of a panel that prints one (the tuning dial); empty when the
     // press drew none.
     std::string scaleSvg;
+
+    std::optional<PanelAnswer> pressed;  // holds the texts the press wrote
+    std::string entry;                   // holds the list's entry named by a size
 };
 
 // The typed fields' texts in the panel's order, as the user gave them.

@@ -209,7 +209,7 @@ int RunBatch(const Request& request, CsvReader& in, Sink& out, Sink& err) {
         }
         if (!rowError.empty()) {
             ++badRows;
-            for (std::string& text : answer.texts) text.clear();
+            answer.texts.fill({});
         } else {
             Inputs given{};
             for (std::size_t column = 0; column < columns; ++column) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* kDial = "Tuning Dial";
+constexpr const char* kDial = "Tuning dial";
 
 constexpr ControlDescription kTuningDial[] = {
     {IDD_TUNING_DIAL, IDC_DIAL_INPUT_FIRST + 0, "Inductance (uH)",
@@ -33,7 +33,7 @@ constexpr ControlDescription kTuningDial[] = {
     {IDD_TUNING_DIAL, IDC_DIAL_CALC, "Calculate", nullptr, "Work out where each frequency lies"},
     {IDD_TUNING_DIAL, IDC_DIAL_SAVE, "Save Dial...", nullptr,
      "Save the dial scale as an SVG image to print at true size"},
-    {IDD_TUNING_DIAL, IDCANCEL, "Close", nullptr, "Close Tuning Dial"},
+    {IDD_TUNING_DIAL, IDCANCEL, "Close", nullptr, "Close Tuning dial"},
     {IDD_TUNING_DIAL, IDC_DIAL_RESULT_FIRST + 0, "Fixed capacitor to add",
      "C2 less Cmin, Cself and Stray", kDial},
     {IDD_TUNING_DIAL, IDC_DIAL_RESULT_FIRST + 1, "Low end",

@@ -76,6 +76,6 @@ constexpr DialogItemTemplate kTuningDialItems[] = {
 }  // namespace
 
 constinit const DialogTemplate kTuningDialDialog{
-    IDD_TUNING_DIAL, false, 0x80C800C0,       0, 0, 0, 530, 410, "Tuning Dial",
+    IDD_TUNING_DIAL, false, 0x80C800C0,       0, 0, 0, 530, 410, "Tuning dial",
     "MS Sans Serif", 8,     kTuningDialItems,
 };

@@ -388,7 +388,7 @@ TEST_P(TuningDialMessages, SayWhatIsWrongAndChangeNothing) {
     const TuningDialOutcome outcome = Tune({c.texts.begin(), c.texts.end()});
     EXPECT_EQ(outcome.problem, c.problem);
     EXPECT_EQ(outcome.message.text, c.message);
-    EXPECT_EQ(outcome.message.caption, "Tuning Dial");
+    EXPECT_EQ(outcome.message.caption, "Tuning dial");
     EXPECT_TRUE(outcome.HasMessage());
     EXPECT_TRUE(outcome.writes.empty());
     EXPECT_TRUE(outcome.curve.IsEmpty());

@@ -93,7 +93,7 @@ bool RunFromMenu(OpenMainWindow& window, const QString& itemText, const QString&
 
 bool RunTuningDial(OpenMainWindow& window,
                    const std::function<void(QWidget*, const CWnd&)>& drive) {
-    return RunFromMenu(window, "Tuning &Dial...", "Tuning Dial", drive);
+    return RunFromMenu(window, "Tuning &Dial...", "Tuning dial", drive);
 }
 
 // Pixels that differ from the dialog's background inside a picture's frame, its border left

@@ -57,36 +57,118 @@ async function checkCoil(page) {
   await expect(check.getByRole("img")).toBeVisible();
 }
 
+// The window's five panels and the wire list, in the window's reading order.
+const WINDOW_PANELS = ["Resonant Frequency", "Inductive Reactance", "Coil Calculator", "Capacitive Reactance",
+  "Tank Lumbrel"];
+// The page's own panels, after the window's.
+const PAGE_PANELS = ["Coil Check", "Tuning dial"];
+
+async function boxesOf(page, names) {
+  const boxes = await Promise.all(names.map((name) => panel(page, name).boundingBox()));
+  return Object.fromEntries(names.map((name, i) => [name, boxes[i]]));
+}
+
+async function wireBox(page) {
+  return page.locator("#wire").boundingBox();
+}
+
+function overlap(a, b) {
+  return a.x < b.x + b.width - 1 && b.x < a.x + a.width - 1 && a.y < b.y + b.height - 1 && b.y < a.y + a.height - 1;
+}
+
+// Every pair of the named boxes that overlap, as "a / b".
+function overlapping(boxes) {
+  const names = Object.keys(boxes);
+  return names.flatMap((a, i) => names.slice(i + 1).filter((b) => overlap(boxes[a], boxes[b]))
+    .map((b) => `${a} / ${b}`));
+}
+
+// Every control that sticks out of the inside of its panel (or of the wire row), or whose text
+// is cut short by it, as its id or text and the pixels by which it does.
+async function controlsOutsidePanels(page) {
+  return page.evaluate(() => [...document.querySelectorAll("main fieldset, #wire")].flatMap((part) => {
+    const style = getComputedStyle(part);
+    const box = part.getBoundingClientRect();
+    const left = box.left + parseFloat(style.borderLeftWidth) + parseFloat(style.paddingLeft);
+    const right = box.right - parseFloat(style.borderRightWidth) - parseFloat(style.paddingRight);
+    return [...part.querySelectorAll("input, select, button, output")]
+      .filter((control) => control.offsetParent !== null)
+      .map((control) => ({ control, box: control.getBoundingClientRect() }))
+      .map(({ control, box }) => ({
+        name: control.id || control.textContent.trim(),
+        out: Math.max(left - box.left, box.right - right, control.scrollWidth - control.clientWidth),
+      }))
+      .filter(({ out }) => out > 1)
+      .map(({ name, out }) => `${name} ${Math.round(out)}`);
+  }));
+}
+
 export function layoutTests(test, scheme) {
-  test(`wide screen, ${scheme}: the window's three columns`, async ({ page }) => {
-    await page.setViewportSize({ width: 1280, height: 800 });
-    const box = async (name) => panel(page, name).boundingBox();
-    const [res, xl, coil, check, xc, tank] = await Promise.all(["Resonant Frequency", "Inductive Reactance",
-      "Coil Calculator", "Coil Check", "Capacitive Reactance", "Tank Lumbrel"].map(box));
-    expect(xl.y).toBeGreaterThan(res.y + res.height - 1);
-    // The coil check follows the coil it opens with, in the coil's column.
-    expect(check.y).toBeGreaterThan(coil.y + coil.height - 1);
-    expect(Math.abs(check.x - coil.x)).toBeLessThan(1);
-    expect(xc.y).toBeGreaterThan(check.y + check.height - 1);
-    expect(coil.x).toBeGreaterThan(res.x + res.width - 1);
-    expect(tank.x).toBeGreaterThan(coil.x + coil.width - 1);
-    expect(tank.height).toBeGreaterThan(coil.height + xc.height);
-    const wire = await page.getByRole("combobox", { name: "Wire Size", exact: true }).boundingBox();
-    expect(wire.y).toBeGreaterThan(xl.y + xl.height - 1);
-    expect(wire.x).toBeLessThan(res.x + res.width);
-    await checkFits(page, 1280);
+  // The first screen of a desk's usual sizes shows the window as it is: its five panels and the
+  // wire list whole, in its three columns, with the page's own panels where they push none of
+  // them down.
+  test(`wide screen, ${scheme}: the window's three columns on the first screen`, async ({ page }) => {
+    for (const [width, height] of [[1280, 800], [1366, 768]]) {
+      await page.setViewportSize({ width, height });
+      const boxes = await boxesOf(page, WINDOW_PANELS);
+      boxes.wire = await wireBox(page);
+      const clientWidth = await page.evaluate(() => document.scrollingElement.clientWidth);
+      const cut = Object.entries(boxes).filter(([, box]) =>
+        box.x < 0 || box.y < 0 || box.x + box.width > clientWidth || box.y + box.height > height).map(([name]) => name);
+      expect(cut, `${width} x ${height}`).toEqual([]);
+
+      const { "Resonant Frequency": res, "Inductive Reactance": xl, wire, "Coil Calculator": coil,
+        "Capacitive Reactance": xc, "Tank Lumbrel": tank } = boxes;
+      // The first column: Resonant Frequency, Inductive Reactance, the wire list.
+      expect(xl.y).toBeGreaterThan(res.y + res.height - 1);
+      expect(wire.y).toBeGreaterThan(xl.y + xl.height - 1);
+      for (const box of [xl, wire]) expect(Math.abs(box.x - res.x)).toBeLessThan(1);
+      // The second: the coil, then the capacitive reactance.
+      expect(coil.x).toBeGreaterThan(res.x + res.width - 1);
+      expect(Math.abs(coil.y - res.y)).toBeLessThan(1);
+      expect(xc.y).toBeGreaterThan(coil.y + coil.height - 1);
+      expect(Math.abs(xc.x - coil.x)).toBeLessThan(1);
+      // The third: the tank, taller than the two beside it.
+      expect(tank.x).toBeGreaterThan(coil.x + coil.width - 1);
+      expect(Math.abs(tank.y - res.y)).toBeLessThan(1);
+      expect(tank.height).toBeGreaterThan(coil.height + xc.height);
+
+      // The coil check, then the dial, after all of the window's panels and over none of them.
+      const own = await boxesOf(page, PAGE_PANELS);
+      const { "Coil Check": check, "Tuning dial": dial } = own;
+      expect(overlapping({ ...boxes, ...own }), `${width} x ${height}`).toEqual([]);
+      expect(check.y).toBeGreaterThan(Math.max(...Object.values(boxes).map((box) => box.y + box.height)) - 1);
+      expect(dial.x).toBeGreaterThan(check.x + check.width - 1);
+      await checkFits(page, width);
+      await screenshot(page, `lumbrel-${width}x${height}-${scheme}`);
+    }
     await checkScheme(page, scheme);
     await solveResonance(page);
     await checkCoil(page);
-    await screenshot(page, `lumbrel-1280x800-${scheme}`, { fullPage: true });
+    await screenshot(page, `lumbrel-1366x768-${scheme}-full`, { fullPage: true });
     expect(await axeViolations(page)).toEqual([]);
+  });
+
+  // Between the phone and the desk: the window's three columns down to the narrowest width at
+  // which every control still fits in its panel, one column below it, and at every width no
+  // panel over another and no control out of its panel.
+  test(`in-between widths, ${scheme}: no panel over another, no control out of its panel`, async ({ page }) => {
+    for (const [width, columns] of [[1024, 3], [900, 3], [899, 1], [800, 1]]) {
+      await page.setViewportSize({ width, height: 768 });
+      const boxes = await boxesOf(page, [...WINDOW_PANELS, ...PAGE_PANELS]);
+      const lefts = new Set(WINDOW_PANELS.map((name) => Math.round(boxes[name].x)));
+      expect(lefts.size, `${width}`).toBe(columns);
+      boxes.wire = await wireBox(page);
+      expect(overlapping(boxes), `${width}`).toEqual([]);
+      expect(await controlsOutsidePanels(page), `${width}`).toEqual([]);
+      await checkFits(page, width);
+    }
+    await screenshot(page, `lumbrel-800x768-${scheme}`);
   });
 
   test(`phone, ${scheme}: one column, no sideways scrolling, big enough to touch`, async ({ page }) => {
     await page.setViewportSize({ width: 360, height: 740 });
-    const names = ["Resonant Frequency", "Inductive Reactance", "Coil Calculator", "Coil Check",
-      "Capacitive Reactance", "Tank Lumbrel"];
-    const boxes = await Promise.all(names.map((name) => panel(page, name).boundingBox()));
+    const boxes = await Promise.all([...WINDOW_PANELS, ...PAGE_PANELS].map((name) => panel(page, name).boundingBox()));
     for (let i = 1; i < boxes.length; ++i) {
       expect(boxes[i].y).toBeGreaterThan(boxes[i - 1].y + boxes[i - 1].height - 1);
       expect(Math.abs(boxes[i].x - boxes[0].x)).toBeLessThan(1);

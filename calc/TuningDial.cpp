@@ -17,7 +17,7 @@ namespace {
 
 using coil::kPi;
 
-constexpr const char* kCaption = "Tuning Dial";
+constexpr const char* kCaption = "Tuning dial";
 constexpr double kLargest = std::numeric_limits<double>::max();
 
 bool IsPositiveFinite(double value) {

@@ -1,5 +1,7 @@
 #include "WholeFileWrite.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -31,8 +33,8 @@ bool WriteWholeFile(const std::string& path, std::string_view text, std::string&
     std::FILE* file = OpenBeside(path, temporary, reason);
     if (file == nullptr) return false;
     errno = 0;
-    const bool written =
-        std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() &&
+                         std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
     const int writeError = errno;
     const bool closed = std::fclose(file) == 0;
     std::error_code renamed;

@@ -1,13 +1,14 @@
 // The page's panels: fields in, calc/ (compiled to WebAssembly) decides, fields or a message
 // out, as the window's handlers do. No framework: the page is six forms and three dialogs.
 // The build puts this module into index.html, so that the page needs no second request
-// before it can calculate.
+// for it; the calculator itself comes from lumbrel.wasm, which the page's head has the browser
+// fetch and compile while the rest of the page is read.
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
-// Compiled once, by the page's head as it loads (a module, or a promise of one where the
-// browser compiles only asynchronously); an instance is made again only if one ever traps.
+// Compiled once, by the page's head as it loads (a promise of the module); an instance is made
+// again only if one ever traps.
 const compiled = self.lumbrelModule;
 
 // calc/ needs nothing from outside. A standalone module still imports a note that its memory
@@ -31,16 +32,10 @@ function exportsOf(module) {
   return instance.exports;
 }
 
-// The exports themselves once the module is there: awaiting them then costs no more than a
-// microtask, so the page is ready in the same task that runs this script. Any failure, even a
-// browser with no WebAssembly at all, comes back as a rejection, which the page reports.
+// Any failure, even a browser with no WebAssembly at all, comes back as a rejection, which the
+// page reports.
 function instantiate() {
-  try {
-    if (!compiled) throw new Error("this browser has no WebAssembly");
-    return compiled instanceof WebAssembly.Module ? exportsOf(compiled) : compiled.then(exportsOf);
-  } catch (error) {
-    return Promise.reject(error);
-  }
+  return compiled ? compiled.then(exportsOf) : Promise.reject(new Error("this browser has no WebAssembly"));
 }
 
 let core = instantiate();
@@ -115,6 +110,11 @@ function noDrawing(element) {
   return words;
 }
 
+// Until the page can calculate, the texts it writes go into fields that nobody has scrolled:
+// asking for a scroll then would lay the whole page out before it is ready instead of in its
+// next frame.
+let starting = true;
+
 function setField(id, text) {
   const element = byId(id);
   if (!element) return;
@@ -124,7 +124,7 @@ function setField(id, text) {
   } else if (element instanceof HTMLInputElement || element instanceof HTMLSelectElement) {
     element.value = text;
     // As in the window, a written text is seen from its start.
-    element.scrollLeft = 0;
+    if (!starting) element.scrollLeft = 0;
   } else {
     element.textContent = text;
   }
@@ -168,7 +168,13 @@ const FAILED = {
   text: "The calculator failed on this calculation. No field was changed.\nIt has been started again: press the button to try once more.",
 };
 
+// Settled once the page can calculate, or has found that it cannot: a press before then waits for
+// it, so that it reads the panel as the calculator will have it (the wire list filled).
+let settle;
+const settled = new Promise((resolve) => { settle = resolve; });
+
 async function calculate(form) {
+  await settled;
   const reads = form.dataset.reads.split(" ");
   const texts = reads.map((id) => byId(id).value);
   let outcome;
@@ -287,18 +293,31 @@ async function fillWireList() {
   select.addEventListener("change", show);
 }
 
+// The presses that the page's head held while the panels were not yet wired, pressed again now
+// that they are.
+function takeOverPresses() {
+  if (!self.lumbrelHoldPress) return;
+  document.removeEventListener("click", self.lumbrelHoldPress, true);
+  for (const button of self.lumbrelEarlyPresses.splice(0)) button.click();
+}
+
 async function start() {
   wirePanels();
+  takeOverPresses();
   try {
     await fillWireList();
     await fillFrom(byId("coil"));
   } catch (error) {
-    console.error(error);
+    console.error(`Lumbrel's calculator could not start: ${error}`, error);
     byId("load-failed").hidden = false;
+    settle();
     return;
+  } finally {
+    starting = false;
   }
   performance.mark("lumbrel-ready");
   document.documentElement.dataset.ready = "";
+  settle();
   // The offline cache is filled once the page has loaded, so that its worker does not compete
   // with the page's first frame.
   if ("serviceWorker" in navigator) {

@@ -58,6 +58,10 @@ console.log(`${"total".padEnd(24)} ${String(total("raw")).padStart(8)} ${String(
 const server = await startBenchServer(site);
 const { url } = server;
 const emptyUrl = new URL(EMPTY_PATH, url).href;
+// Another build of the site (LUMBREL_BASELINE_SITE_DIR, e.g. the one before a change), measured in
+// the same runs, each of its visits next to the page's, against the same empty page.
+const baselineSite = process.env.LUMBREL_BASELINE_SITE_DIR && resolve(process.env.LUMBREL_BASELINE_SITE_DIR);
+const baselineServer = baselineSite && await startBenchServer(baselineSite);
 const browser = await chromium.launch({
   executablePath: process.env.LUMBREL_CHROMIUM ?? "/usr/bin/chromium",
   headless: true,
@@ -111,7 +115,7 @@ async function checkCalculates(page) {
 }
 
 // A first visit, then a repeat visit once the offline cache has taken the page over.
-async function pageTimes(slowdown) {
+async function pageTimes(slowdown, url) {
   const { context, page } = await newPage(slowdown);
   await page.goto(url);
   const first = await times(page);
@@ -148,30 +152,36 @@ function desktopFirstPaint() {
 }
 
 const speeds = [{ name: "normal speed", slowdown: 1 }, { name: "CPU 4x slower", slowdown: 4 }];
-const measured = new Map(speeds.map(({ slowdown }) => [slowdown, { first: [], repeat: [], emptyFirst: [], emptyRepeat: [] }]));
+const sites = [{ name: "the page", url }];
+if (baselineServer) sites.push({ name: `the baseline (${baselineSite})`, url: baselineServer.url });
+const measured = new Map(sites.flatMap(({ name }) => speeds.map(({ slowdown }) =>
+  [`${name} ${slowdown}`, { first: [], repeat: [], emptyFirst: [], emptyRepeat: [] }])));
 const desktop = [];
-for (const { slowdown } of speeds) await pageTimes(slowdown);
+for (const { slowdown } of speeds) for (const { url } of sites) await pageTimes(slowdown, url);
 for (let run = 0; run < runs; ++run) {
   for (const { slowdown } of speeds) {
-    const { first, repeat } = await pageTimes(slowdown);
-    const times = measured.get(slowdown);
-    times.first.push(first);
-    times.repeat.push(repeat);
     const empty = await emptyPageTimes(slowdown);
-    times.emptyFirst.push(empty.first);
-    times.emptyRepeat.push(empty.repeat);
+    for (const { name, url } of sites) {
+      const { first, repeat } = await pageTimes(slowdown, url);
+      const times = measured.get(`${name} ${slowdown}`);
+      times.first.push(first);
+      times.repeat.push(repeat);
+      times.emptyFirst.push(empty.first);
+      times.emptyRepeat.push(empty.repeat);
+    }
   }
   if (hasDesktop) desktop.push(desktopFirstPaint());
 }
 await browser.close();
 server.close();
+baselineServer?.close();
 
 const of = (times, key) => times.map((time) => time[key]);
 const column = (text) => text.padStart(9);
 const moments = [["ready", "ready"], ["painted", "painted ready"], ["contentful", "first contentful paint"]];
-for (const { name, slowdown } of speeds) {
-  const { first, repeat, emptyFirst, emptyRepeat } = measured.get(slowdown);
-  console.log(`${name}: medians of ${runs} runs (ms), the page's and the empty page's on the same visit,`);
+for (const { name: site } of sites) for (const { name, slowdown } of speeds) {
+  const { first, repeat, emptyFirst, emptyRepeat } = measured.get(`${site} ${slowdown}`);
+  console.log(`${site}, ${name}: medians of ${runs} runs (ms), the page's and the empty page's on the same visit,`);
   console.log("and their ratio (target <= 1.5)");
   console.log(`${"".padEnd(24)}${"first visit".padStart(27)}${"repeat visit".padStart(27)}`);
   console.log(`${"".padEnd(24)}${[1, 2].map(() => column("page") + column("empty") + column("ratio")).join("")}`);
@@ -186,7 +196,7 @@ for (const { name, slowdown } of speeds) {
   console.log();
 }
 
-const normal = measured.get(1);
+const normal = measured.get(`${sites[0].name} 1`);
 if (hasDesktop) {
   console.log(`desktop window, first paint: ${median(desktop).toFixed(1)} ms (median of ${runs} runs)`);
   const ratio = (times) => (median(times) / median(desktop)).toFixed(3);

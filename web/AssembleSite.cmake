@@ -39,8 +39,8 @@ if(NOT about_count EQUAL 2)
 endif()
 list(GET about_lines 0 ABOUT_VERSION_LINE)
 list(GET about_lines 1 ABOUT_NOTICE_LINE)
-# The style and the script go into the page itself: a first visit then waits for one request
-# before it can draw the page, not for three.
+# The style, the script and the calculator go into the page itself: a first visit then waits
+# for one request, not for four.
 file(READ "${web}/lumbrel.css" LUMBREL_CSS)
 file(READ "${web}/lumbrel.js" LUMBREL_JS)
 string(FIND "${LUMBREL_CSS}" "</style" css_end)
@@ -50,9 +50,8 @@ if(NOT css_end EQUAL -1 OR NOT js_end EQUAL -1)
 endif()
 string(STRIP "${LUMBREL_CSS}" LUMBREL_CSS)
 string(STRIP "${LUMBREL_JS}" LUMBREL_JS)
-# The calculator is a file of its own: the browser compiles it as it arrives, away from the
-# thread that reads and draws the page, and keeps the compiled code for the next visit.
-file(COPY "${WASM}" DESTINATION "${SITE_DIR}" FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+# The calculator goes into the page too, as hex that the end of the page's body compiles.
+file(READ "${WASM}" LUMBREL_WASM_HEX HEX)
 # The tank picture is drawn into the page as well: an image file would be a document of its own
 # for the browser to make before the page's first frame.
 pbm_to_svg("${res}/images/tank.pbm" LUMBREL_TANK_SVG)
@@ -73,7 +72,7 @@ file(WRITE "${SITE_DIR}/help.html" "${help}")
 # The pages' Content-Security-Policy, made from the pages as they now are: after every step that
 # writes them, and before the worker's list, whose cache is named after their contents.
 include("${CMAKE_CURRENT_LIST_DIR}/ContentSecurityPolicy.cmake")
-content_security_policy("${SITE_DIR}/index.html" WASM FETCH WORKER)
+content_security_policy("${SITE_DIR}/index.html" WASM WORKER)
 content_security_policy("${SITE_DIR}/help.html")
 
 # The service worker last, listing every other file.

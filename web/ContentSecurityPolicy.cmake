@@ -2,14 +2,14 @@
 # that it travels with the page to any static host:
 #
 #   include(ContentSecurityPolicy.cmake)
-#   content_security_policy(<page.html> [WASM] [FETCH] [WORKER])
+#   content_security_policy(<page.html> [WASM] [WORKER])
 #
 # Run it last, on a page that no later step changes: it reads the page as it will be shipped and
 # allows exactly the inline <script> and <style> elements that it then holds, by their SHA-256
 # hashes, whatever step wrote them. A page's own files are allowed from its origin only where
 # the page links them; nothing is allowed from any other origin, and neither 'unsafe-inline' nor
-# 'unsafe-eval'. WASM adds 'wasm-unsafe-eval' (compiling WebAssembly), FETCH fetch() of the
-# page's own files (its calculator's module), WORKER a service worker from the page's origin.
+# 'unsafe-eval'. WASM adds 'wasm-unsafe-eval' (compiling WebAssembly), WORKER a service worker
+# from the page's origin.
 #
 # The policy blocks style="" and on...="" attributes, so a page that has one fails the build here
 # rather than in a browser.
@@ -110,7 +110,7 @@ function(_csp_inline_hashes page lower tag hashes_out external_out stripped_out)
 endfunction()
 
 function(content_security_policy file)
-  cmake_parse_arguments(PARSE_ARGV 1 CSP "WASM;FETCH;WORKER" "" "")
+  cmake_parse_arguments(PARSE_ARGV 1 CSP "WASM;WORKER" "" "")
   file(READ "${file}" page)
   string(TOLOWER "${page}" lower)
   if(lower MATCHES "http-equiv=\"content-security-policy\"")
@@ -162,9 +162,6 @@ function(content_security_policy file)
     string(APPEND policy "; style-src ${style_src}")
   endif()
   string(APPEND policy "; img-src 'self'; manifest-src 'self'")
-  if(CSP_FETCH)
-    string(APPEND policy "; connect-src 'self'")
-  endif()
   if(CSP_WORKER)
     string(APPEND policy "; worker-src 'self'")
   endif()

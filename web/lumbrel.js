@@ -1,14 +1,14 @@
 // The page's panels: fields in, calc/ (compiled to WebAssembly) decides, fields or a message
 // out, as the window's handlers do. No framework: the page is six forms and three dialogs.
-// The build puts this module into index.html, so that the page needs no second request
-// for it; the calculator itself comes from lumbrel.wasm, which the page's head has the browser
-// fetch and compile while the rest of the page is read.
+// The build puts this script into index.html, at the end of its body after the calculator, so
+// that the page needs no second request and can calculate as soon as the panels are read and
+// wired, in the same task: the first frame drawn after that can calculate.
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
-// Compiled once, by the page's head as it loads (a promise of the module); an instance is made
-// again only if one ever traps.
+// Compiled once, by the page as it loads (a module, or a promise of one where the
+// browser compiles only asynchronously); an instance is made again only if one ever traps.
 const compiled = self.lumbrelModule;
 
 // calc/ needs nothing from outside. A standalone module still imports a note that its memory
@@ -32,10 +32,16 @@ function exportsOf(module) {
   return instance.exports;
 }
 
-// Any failure, even a browser with no WebAssembly at all, comes back as a rejection, which the
-// page reports.
+// The exports themselves once the module is there: awaiting them then costs no more than a
+// microtask, so the page is ready in the same task that runs this script. Any failure, even a
+// browser with no WebAssembly at all, comes back as a rejection, which the page reports.
 function instantiate() {
-  return compiled ? compiled.then(exportsOf) : Promise.reject(new Error("this browser has no WebAssembly"));
+  try {
+    if (!compiled) throw new Error("this browser has no WebAssembly");
+    return compiled instanceof WebAssembly.Module ? exportsOf(compiled) : compiled.then(exportsOf);
+  } catch (error) {
+    return Promise.reject(error);
+  }
 }
 
 let core = instantiate();
@@ -61,7 +67,7 @@ function putField(exports, slot, text) {
 // A panel's answer: the fields it writes ({ field, text }, the page's element ids), and its
 // message if it has one. A message comes with writes only where calc/ says so (a coil check
 // whose wire does not fit still has the figures that need no wire, and its picture).
-export async function solve(panel, texts) {
+async function solve(panel, texts) {
   try {
     const exports = await core;
     const lengths = texts.map((text, slot) => putField(exports, slot, text));
@@ -78,14 +84,14 @@ export async function solve(panel, texts) {
 
 // The text the element `id` opens with when its source shows `shown` (the check's turns are
 // the count in the coil's "Turns = 44").
-export async function filledText(id, shown) {
+async function filledText(id, shown) {
   const exports = await core;
   const idLength = putField(exports, 0, id);
   const shownLength = putField(exports, 1, shown);
   return answerText(exports, exports.lumbrel_fill(idLength, shownLength));
 }
 
-export async function wireEntries() {
+async function wireEntries() {
   const exports = await core;
   const entries = [];
   for (let i = 0; i < exports.lumbrel_wire_count(); ++i) {

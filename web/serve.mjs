@@ -11,7 +11,6 @@ const TYPES = {
   ".svg": "image/svg+xml",
   ".png": "image/png",
   ".webmanifest": "application/manifest+json",
-  ".wasm": "application/wasm",
 };
 
 export function serve(root, port = 0, host = "127.0.0.1") {

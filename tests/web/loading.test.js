@@ -1,11 +1,8 @@
-// How the page gets its calculator: the page's head has the browser fetch lumbrel.wasm and compile
-// it as it arrives, while the panels are read and drawn; a host or browser that cannot stream it
-// gets it compiled from its bytes; without WebAssembly, a plain notice. A press before the
-// calculator is there is answered once it is.
+// How the page gets its calculator: compiled from the hex that the page carries, as the end of
+// its body is read, where the browser allows it; otherwise the asynchronous way; and without
+// WebAssembly, a plain notice. A press before the page can calculate is answered once it can.
 import { test, expect } from "@playwright/test";
-import { readFileSync } from "node:fs";
-import { resolve } from "node:path";
-import { panel, typeInto, expectExactText, site } from "./fixtures.js";
+import { panel, typeInto, expectExactText } from "./fixtures.js";
 
 // The page's uncaught errors, and what it writes to its console as errors.
 function collectErrors(page) {
@@ -35,61 +32,51 @@ async function calculatesResonance(page) {
   await expect(res.frequency).toHaveValue(FREQUENCY);
 }
 
-// Counts the page's calls of WebAssembly's compilers, before its first script runs.
-function countCompiles() {
-  self.compiles = { streaming: 0, bytes: 0 };
-  const { compile, compileStreaming } = WebAssembly;
-  WebAssembly.compile = (...args) => { ++self.compiles.bytes; return compile(...args); };
-  if (compileStreaming) {
-    WebAssembly.compileStreaming = (...args) => { ++self.compiles.streaming; return compileStreaming(...args); };
-  }
-}
-
-test("the page streams its calculator from lumbrel.wasm, fetched once, and draws the tank picture with no file", async ({ page }) => {
+test("the page compiles its calculator and draws the tank picture as it is read, fetching no file for them", async ({ page }) => {
   const requests = [];
   page.on("request", (request) => requests.push(new URL(request.url()).pathname));
   const errors = collectErrors(page);
-  await page.addInitScript(countCompiles);
   await page.goto("./");
   await page.locator("html[data-ready]").waitFor();
-  expect(await page.evaluate(async () => (await self.lumbrelModule) instanceof WebAssembly.Module)).toBe(true);
-  expect(await page.evaluate(() => self.compiles)).toEqual({ streaming: 1, bytes: 0 });
-  expect(requests.filter((path) => /\.(wasm|js)$|tank/.test(path))).toEqual(["/lumbrel.wasm"]);
+  expect(await page.evaluate(() => self.lumbrelModule instanceof WebAssembly.Module)).toBe(true);
+  expect(requests.filter((path) => /\.(wasm|js)$|tank/.test(path))).toEqual([]);
   const picture = page.getByRole("img", { name: "Tank circuit: coil L1, variable capacitor C1 and fixed capacitor C2, all three in parallel" });
   expect(await picture.boundingBox()).toMatchObject({ width: 159, height: 133 });
   await calculatesResonance(page);
   expect(errors).toEqual([]);
 });
 
-// Hosts and browsers that cannot stream the module: each limit is put in place before the page's
-// first script runs, and counts how often the page met it, so that a case cannot pass without
-// being tried.
-const wasm = readFileSync(resolve(site, "lumbrel.wasm"));
-const cannotStream = [
-  { name: "a host that serves lumbrel.wasm as plain bytes", limit: async (page) => {
-    await page.route("**/lumbrel.wasm", async (route) => {
-      await page.evaluate(() => { ++self.limitsMet; });
-      await route.fulfill({ body: wasm, contentType: "application/octet-stream" });
-    });
+// The page's thread refuses to compile, as some browsers' do for a large module: the page must
+// then wait for the asynchronous compile.
+function refuseCompileOnThePageThread() {
+  const Module = WebAssembly.Module;
+  function RefusingModule() {
+    ++self.limitsMet;
+    throw new RangeError("WebAssembly.Module(): compiling on the main thread is not allowed");
+  }
+  RefusingModule.prototype = Module.prototype;
+  RefusingModule.imports = Module.imports;
+  WebAssembly.Module = RefusingModule;
+}
+
+// Older browsers: each limit is put in place before the page's first script runs, and counts
+// how often the page met it, so that a case cannot pass without being tried.
+const olderBrowsers = [
+  { name: "will not compile on the page's thread", limit: refuseCompileOnThePageThread },
+  { name: "has no hex decoder", limit: () => {
+    // The page asks whether the decoder is there: the answer is no, and the asking is counted.
+    Object.defineProperty(Uint8Array, "fromHex", { configurable: true, get() { ++self.limitsMet; return undefined; } });
   } },
-  { name: "a browser that has no streaming compile", limit: (page) => page.addInitScript(() => {
-    // The page asks whether it is there: the answer is no, and the asking is counted.
-    Object.defineProperty(WebAssembly, "compileStreaming", {
-      configurable: true, get() { ++self.limitsMet; return undefined; },
-    });
-  }) },
 ];
 
-for (const { name, limit } of cannotStream) {
-  test(`${name} gets the calculator all the same, compiled from its bytes`, async ({ page }) => {
+for (const { name, limit } of olderBrowsers) {
+  test(`a browser that ${name} gets the calculator all the same`, async ({ page }) => {
     await page.addInitScript(() => { self.limitsMet = 0; });
-    await page.addInitScript(countCompiles);
-    await limit(page);
+    await page.addInitScript(limit);
     const errors = collectErrors(page);
     await page.goto("./");
     await page.locator("html[data-ready]").waitFor();
     expect(await page.evaluate(() => self.limitsMet)).toBeGreaterThan(0);
-    expect(await page.evaluate(() => self.compiles)).toMatchObject({ streaming: 0, bytes: 1 });
     await calculatesResonance(page);
     expect(errors).toEqual([]);
   });
@@ -106,15 +93,20 @@ test("a browser without WebAssembly is told so, and nothing throws", async ({ pa
   expect(errors[0].startsWith("Lumbrel's calculator could not start: Error: this browser has no WebAssembly")).toBe(true);
 });
 
-test("a press while the calculator is still on its way is answered once it is there", async ({ page }) => {
-  const errors = collectErrors(page);
-  let arrive;
-  const arrived = new Promise((resolve) => { arrive = resolve; });
-  await page.route("**/lumbrel.wasm", async (route) => {
-    await arrived;
-    await route.continue();
+// Where the calculator comes by the asynchronous compile, the panels are wired before it is
+// there; here the compile is held until the test lets it finish.
+test("a press while the calculator is still being compiled is answered once it is there", async ({ page }) => {
+  await page.addInitScript(() => { self.limitsMet = 0; });
+  await page.addInitScript(refuseCompileOnThePageThread);
+  await page.addInitScript(() => {
+    const compile = WebAssembly.compile;
+    let finish;
+    self.compileHeld = new Promise((resolve) => { finish = resolve; });
+    self.finishCompile = finish;
+    WebAssembly.compile = (...args) => self.compileHeld.then(() => compile(...args));
   });
-  await page.goto("./", { waitUntil: "domcontentloaded" });
+  const errors = collectErrors(page);
+  await page.goto("./");
   const res = resonance(page);
   await typeInto(res.inductance, "10");
   await typeInto(res.capacitance, "100");
@@ -122,9 +114,10 @@ test("a press while the calculator is still on its way is answered once it is th
   // Not ready, and nothing answered yet: the press waits for the calculator.
   await expect(page.locator("html[data-ready]")).toHaveCount(0);
   await expect(res.frequency).toHaveValue("");
-  arrive();
+  await page.evaluate(() => self.finishCompile());
   await expect(res.frequency).toHaveValue(FREQUENCY);
   await expect(page.locator("html[data-ready]")).toHaveCount(1);
+  expect(await page.evaluate(() => self.limitsMet)).toBeGreaterThan(0);
   expect(errors).toEqual([]);
 });
 

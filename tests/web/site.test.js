@@ -54,9 +54,9 @@ test("after one visit the page loads and calculates with the network off", async
 });
 
 // The page's Content-Security-Policy, made by the build (web/ContentSecurityPolicy.cmake): its own
-// inline script and style by their hashes, WebAssembly fetched from its own origin and compiled,
-// nothing from another origin, and no 'unsafe-inline' or 'unsafe-eval'. Under it the page loads,
-// calculates and works offline with no violation, and a script put into the page does not run.
+// inline script and style by their hashes, WebAssembly compiled, nothing from another origin, and
+// no 'unsafe-inline' or 'unsafe-eval'. Under it the page loads, calculates and works offline with
+// no violation, and a script put into the page does not run.
 test("the page runs under a strict Content-Security-Policy, online and offline, with no violation", async ({ context }) => {
   const page = await context.newPage();
   const problems = [];
@@ -78,8 +78,6 @@ test("the page runs under a strict Content-Security-Policy, online and offline, 
   expect(directives["default-src"]).toEqual(["'none'"]);
   expect(directives["script-src"]).toEqual([hash, hash, "'wasm-unsafe-eval'"]);
   expect(directives["style-src"]).toEqual([hash]);
-  // fetch() reaches the page's own origin only: the calculator's module, lumbrel.wasm.
-  expect(directives["connect-src"]).toEqual(["'self'"]);
   expect(policy).not.toMatch(/'unsafe-inline'|'unsafe-eval'|'unsafe-hashes'|\*|https?:|data:|blob:/);
   // It is the first thing in the head after the charset, so it governs all the rest.
   expect(await page.evaluate(() => document.head.children[1].httpEquiv)).toBe("Content-Security-Policy");

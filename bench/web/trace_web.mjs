@@ -66,15 +66,16 @@ const navigation = events.find((event) => event.name === "navigationStart" && ev
                    events.find((event) => event.name === "navigationStart" && event.pid === pid);
 const zero = navigation.ts;
 const ms = (ts) => ((ts - zero) / 1000).toFixed(1).padStart(7);
-const shown = new Set(["wasm.OnBytesReceived", "wasm.FinishStreaming", "wasm.ValidateFunctionsStreaming", "wasm.BaselineFinished", "wasm.SyncInstantiate", "v8.wasm.compileConsume", "wasm.CompileLazy", "ParseHTML", "EvaluateScript", "v8.compileModule", "v8.evaluateModule", "FunctionCall",
-                       "UpdateLayoutTree", "Layout", "Paint", "PrePaint", "Commit", "ParseAuthorStyleSheet",
-                       "wasm.SyncCompile", "wasm.AsyncCompile", "wasm.StartStreamingCompilation",
-                       "wasm.FinishedStreaming", "v8.wasm.compiledModule", "v8.wasm.streamFromResponseCallback",
-                       "v8.wasm.cachedModule", "v8.wasm.moduleCacheHit", "TimerFire", "FireAnimationFrame",
-                       "ResourceReceivedData", "ResourceFinish", "ResourceSendRequest", "ResourceReceiveResponse",
-                       "MarkDOMContent", "MarkLoad", "firstContentfulPaint", "firstPaint", "lumbrel-ready",
-                       "ScheduleStyleRecalculation", "RunMicrotasks", "v8.produceModuleCache", "v8.compile",
-                       "v8.run", "HitTest", "PaintImage", "Decode Image", "ResourceChangePriority"]);
+// The steps that tell where the time goes: parsing, scripts, style, layout and paint, the
+// calculator's compile, the requests, and the page's marks and paints.
+const shown = new Set([
+  "ParseHTML", "EvaluateScript", "v8.compile", "v8.run", "v8.compileModule", "v8.evaluateModule", "FunctionCall",
+  "RunMicrotasks", "TimerFire", "FireAnimationFrame", "UpdateLayoutTree", "Layout", "PrePaint", "Paint", "Commit",
+  "HitTest", "ParseAuthorStyleSheet", "wasm.SyncCompile", "wasm.AsyncCompile", "wasm.StartStreamingCompilation",
+  "wasm.OnBytesReceived", "wasm.FinishStreaming", "wasm.BaselineFinished", "wasm.SyncInstantiate",
+  "v8.wasm.streamFromResponseCallback", "ResourceSendRequest", "ResourceReceiveResponse", "ResourceFinish",
+  "MarkDOMContent", "MarkLoad", "firstPaint", "firstContentfulPaint", "lumbrel-ready",
+]);
 const rows = events
   .filter((event) => event.pid === pid && event.ts >= zero && (event.tid === tid || event.name.startsWith("wasm") ||
                                                                event.name.startsWith("Resource") ||

@@ -40,7 +40,7 @@ endif()
 list(GET about_lines 0 ABOUT_VERSION_LINE)
 list(GET about_lines 1 ABOUT_NOTICE_LINE)
 # The style, the script and the calculator go into the page itself: a first visit then waits
-# for one request, not for four, and the page compiles its calculator as it is read.
+# for one request, not for four.
 file(READ "${web}/lumbrel.css" LUMBREL_CSS)
 file(READ "${web}/lumbrel.js" LUMBREL_JS)
 string(FIND "${LUMBREL_CSS}" "</style" css_end)
@@ -50,7 +50,7 @@ if(NOT css_end EQUAL -1 OR NOT js_end EQUAL -1)
 endif()
 string(STRIP "${LUMBREL_CSS}" LUMBREL_CSS)
 string(STRIP "${LUMBREL_JS}" LUMBREL_JS)
-# The calculator goes into the page too, as hex that the page's head compiles.
+# The calculator goes into the page too, as hex that the end of the page's body compiles.
 file(READ "${WASM}" LUMBREL_WASM_HEX HEX)
 # The tank picture is drawn into the page as well: an image file would be a document of its own
 # for the browser to make before the page's first frame.

@@ -1,12 +1,13 @@
 // The page's panels: fields in, calc/ (compiled to WebAssembly) decides, fields or a message
 // out, as the window's handlers do. No framework: the page is six forms and three dialogs.
-// The build puts this module into index.html, so that the page needs no second request
-// before it can calculate.
+// The build puts this script into index.html, at the end of its body after the calculator, so
+// that the page needs no second request and can calculate as soon as the panels are read and
+// wired, in the same task: the first frame drawn after that can calculate.
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
-// Compiled once, by the page's head as it loads (a module, or a promise of one where the
+// Compiled once, by the page as it loads (a module, or a promise of one where the
 // browser compiles only asynchronously); an instance is made again only if one ever traps.
 const compiled = self.lumbrelModule;
 
@@ -66,7 +67,7 @@ function putField(exports, slot, text) {
 // A panel's answer: the fields it writes ({ field, text }, the page's element ids), and its
 // message if it has one. A message comes with writes only where calc/ says so (a coil check
 // whose wire does not fit still has the figures that need no wire, and its picture).
-export async function solve(panel, texts) {
+async function solve(panel, texts) {
   try {
     const exports = await core;
     const lengths = texts.map((text, slot) => putField(exports, slot, text));
@@ -83,14 +84,14 @@ export async function solve(panel, texts) {
 
 // The text the element `id` opens with when its source shows `shown` (the check's turns are
 // the count in the coil's "Turns = 44").
-export async function filledText(id, shown) {
+async function filledText(id, shown) {
   const exports = await core;
   const idLength = putField(exports, 0, id);
   const shownLength = putField(exports, 1, shown);
   return answerText(exports, exports.lumbrel_fill(idLength, shownLength));
 }
 
-export async function wireEntries() {
+async function wireEntries() {
   const exports = await core;
   const entries = [];
   for (let i = 0; i < exports.lumbrel_wire_count(); ++i) {
@@ -115,6 +116,11 @@ function noDrawing(element) {
   return words;
 }
 
+// Until the page can calculate, the texts it writes go into fields that nobody has scrolled:
+// asking for a scroll then would lay the whole page out before it is ready instead of in its
+// next frame.
+let starting = true;
+
 function setField(id, text) {
   const element = byId(id);
   if (!element) return;
@@ -124,7 +130,7 @@ function setField(id, text) {
   } else if (element instanceof HTMLInputElement || element instanceof HTMLSelectElement) {
     element.value = text;
     // As in the window, a written text is seen from its start.
-    element.scrollLeft = 0;
+    if (!starting) element.scrollLeft = 0;
   } else {
     element.textContent = text;
   }
@@ -168,7 +174,13 @@ const FAILED = {
   text: "The calculator failed on this calculation. No field was changed.\nIt has been started again: press the button to try once more.",
 };
 
+// Settled once the page can calculate, or has found that it cannot: a press before then waits for
+// it, so that it reads the panel as the calculator will have it (the wire list filled).
+let settle;
+const settled = new Promise((resolve) => { settle = resolve; });
+
 async function calculate(form) {
+  await settled;
   const reads = form.dataset.reads.split(" ");
   const texts = reads.map((id) => byId(id).value);
   let outcome;
@@ -287,18 +299,31 @@ async function fillWireList() {
   select.addEventListener("change", show);
 }
 
+// The presses that the page's head held while the panels were not yet wired, pressed again now
+// that they are.
+function takeOverPresses() {
+  if (!self.lumbrelHoldPress) return;
+  document.removeEventListener("click", self.lumbrelHoldPress, true);
+  for (const button of self.lumbrelEarlyPresses.splice(0)) button.click();
+}
+
 async function start() {
   wirePanels();
+  takeOverPresses();
   try {
     await fillWireList();
     await fillFrom(byId("coil"));
   } catch (error) {
-    console.error(error);
+    console.error(`Lumbrel's calculator could not start: ${error}`, error);
     byId("load-failed").hidden = false;
+    settle();
     return;
+  } finally {
+    starting = false;
   }
   performance.mark("lumbrel-ready");
   document.documentElement.dataset.ready = "";
+  settle();
   // The offline cache is filled once the page has loaded, so that its worker does not compete
   // with the page's first frame.
   if ("serviceWorker" in navigator) {

@@ -1,19 +1,22 @@
-// The web page beside the desktop window, measured in one run:
+// The web page beside an empty page and the desktop window, measured in one run:
 //   - the site's total size as shipped, gzip and brotli, every file counted;
-//   - the time from navigation to the first possible calculation (the page has compiled its
-//     calculator and filled the wire list), in headless Chromium, on a first visit with empty
-//     caches and on a repeat visit served by the page's offline cache; and to the first frame
-//     painted after that, which is when a user first sees the page able to calculate;
+//   - in headless Chromium, at the machine's own speed and with the CPU slowed 4x (as a phone
+//     is), on a first visit with empty caches and on a repeat visit served by the page's offline
+//     cache: the time from navigation to the first possible calculation (the page can calculate),
+//     to the first frame painted after that (when a user first sees it able to), and to its
+//     first contentful paint;
+//   - an empty page from the same server in the same browser, the floor under any page: the
+//     page's times are printed as ratios to its;
 //   - the desktop window's time from start to first paint, by bench_startup, run between the
-//     page's runs.
-// Prints medians and the ratios; targets: the page ready no later than the window, and the
-// whole site under 150 KB compressed.
+//     page's runs (skipped, saying so, where it is not built).
+// Prints medians and the ratios; targets: the page within 1.5 times the empty page, ready no
+// later than the window, and the whole site under 150 KB compressed.
 //
 //   node bench/web/bench_web.mjs [runs]
-// Needs the built site (sh scripts/build-web.sh), the release build's bench_startup
-// (cmake --build build/release --target bench_startup) and tests/web's npm packages.
+// Needs the built site (sh scripts/build-web.sh), tests/web's npm packages, and for the desktop
+// column the release build's bench_startup (cmake --build build/release --target bench_startup).
 import { execFileSync } from "node:child_process";
-import { readdirSync, readFileSync } from "node:fs";
+import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -25,7 +28,7 @@ const startupBench = resolve(repo, process.env.LUMBREL_STARTUP_BENCH ?? "build/r
 const runs = Math.max(1, Number(process.argv[2] ?? 15));
 const require = createRequire(resolve(repo, "tests/web/package.json"));
 const { chromium } = require("playwright-core");
-const { serve } = await import(resolve(repo, "web/serve.mjs"));
+const { startBenchServer, EMPTY_PATH } = await import(resolve(repo, "bench/web/bench_server.mjs"));
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -52,8 +55,13 @@ for (const file of files) {
 console.log(`${"total".padEnd(24)} ${String(total("raw")).padStart(8)} ${String(total("gzip")).padStart(8)} ${String(total("brotli")).padStart(8)}\n`);
 
 // ---- the page
-const server = await serve(site, 0);
-const url = `http://127.0.0.1:${server.address().port}/`;
+const server = await startBenchServer(site);
+const { url } = server;
+const emptyUrl = new URL(EMPTY_PATH, url).href;
+// Another build of the site (LUMBREL_BASELINE_SITE_DIR, e.g. the one before a change), measured in
+// the same runs, each of its visits next to the page's, against the same empty page.
+const baselineSite = process.env.LUMBREL_BASELINE_SITE_DIR && resolve(process.env.LUMBREL_BASELINE_SITE_DIR);
+const baselineServer = baselineSite && await startBenchServer(baselineSite);
 const browser = await chromium.launch({
   executablePath: process.env.LUMBREL_CHROMIUM ?? "/usr/bin/chromium",
   headless: true,
@@ -74,18 +82,27 @@ function markFrameAfterReady() {
   };
 }
 
-async function newContext() {
+// A page of its own context (its own caches), its CPU slowed `slowdown` times through the
+// DevTools protocol: the setting stays with the page across its navigations.
+async function newPage(slowdown) {
   const context = await browser.newContext();
   await context.addInitScript(markFrameAfterReady);
-  return context;
+  const page = await context.newPage();
+  if (slowdown !== 1) {
+    const session = await context.newCDPSession(page);
+    await session.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
+  }
+  return { context, page };
 }
 
-async function readyTime(page) {
+async function times(page) {
   await page.locator("html[data-ready]").waitFor();
-  await page.waitForFunction(() => performance.getEntriesByName("lumbrel-painted").length > 0);
+  await page.waitForFunction(() => performance.getEntriesByName("lumbrel-painted").length > 0 &&
+                                   performance.getEntriesByName("first-contentful-paint").length > 0);
   return page.evaluate(() => ({
     ready: performance.getEntriesByName("lumbrel-ready")[0].startTime,
     painted: performance.getEntriesByName("lumbrel-painted")[0].startTime,
+    contentful: performance.getEntriesByName("first-contentful-paint")[0].startTime,
   }));
 }
 
@@ -97,8 +114,36 @@ async function checkCalculates(page) {
   await page.waitForFunction(() => document.getElementById("res-f").value === "5.032921e+006");
 }
 
+// A first visit, then a repeat visit once the offline cache has taken the page over.
+async function pageTimes(slowdown, url) {
+  const { context, page } = await newPage(slowdown);
+  await page.goto(url);
+  const first = await times(page);
+  await checkCalculates(page);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await page.goto(url);
+  const repeat = await times(page);
+  await context.close();
+  return { first, repeat };
+}
+
+// The floor under any page here: an empty one, from the same origin, in the same browser, ready
+// when its one script runs, visited twice as the page is. What the page takes beyond it is the
+// page's own cost.
+async function emptyPageTimes(slowdown) {
+  const { context, page } = await newPage(slowdown);
+  await page.goto(emptyUrl);
+  const first = await times(page);
+  await page.goto(emptyUrl);
+  const repeat = await times(page);
+  await context.close();
+  return { first, repeat };
+}
+
 // The desktop window's time to first paint, by bench_startup, one run at a time between the
 // page's runs, so that both meet the same load on a shared machine.
+const hasDesktop = existsSync(startupBench);
 function desktopFirstPaint() {
   const output = execFileSync(startupBench, ["1"], { encoding: "utf8" });
   const line = output.split("\n").find((text) => text.startsWith("lumbrel "));
@@ -106,67 +151,60 @@ function desktopFirstPaint() {
   return Number(line.trim().split(/\s+/)[2]);
 }
 
-// The floor under any page here: an empty one, from the same origin, in the same browser, ready
-// when its one script runs. What the page takes beyond it is the page's own cost.
-const emptyUrl = `${url}__empty__.html`;
-async function emptyPageTime() {
-  const context = await newContext();
-  const page = await context.newPage();
-  await page.route(emptyUrl, (route) => route.fulfill({
-    contentType: "text/html",
-    body: "<!doctype html><title>empty</title><script>performance.mark('lumbrel-ready');" +
-          "document.documentElement.dataset.ready = '';</script>",
-  }));
-  await page.goto(emptyUrl);
-  const time = await readyTime(page);
-  await context.close();
-  return time;
-}
-
-const cold = [];
-const warm = [];
-const empty = [];
+const speeds = [{ name: "normal speed", slowdown: 1 }, { name: "CPU 4x slower", slowdown: 4 }];
+const sites = [{ name: "the page", url }];
+if (baselineServer) sites.push({ name: `the baseline (${baselineSite})`, url: baselineServer.url });
+const measured = new Map(sites.flatMap(({ name }) => speeds.map(({ slowdown }) =>
+  [`${name} ${slowdown}`, { first: [], repeat: [], emptyFirst: [], emptyRepeat: [] }])));
 const desktop = [];
-{
-  const context = await newContext();
-  const page = await context.newPage();
-  await page.goto(url);
-  await readyTime(page);
-  await context.close();
-}
+for (const { slowdown } of speeds) for (const { url } of sites) await pageTimes(slowdown, url);
 for (let run = 0; run < runs; ++run) {
-  const context = await newContext();
-  const page = await context.newPage();
-  await page.goto(url);
-  cold.push(await readyTime(page));
-  await checkCalculates(page);
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-  await page.goto(url);
-  warm.push(await readyTime(page));
-  await context.close();
-  empty.push(await emptyPageTime());
-  desktop.push(desktopFirstPaint());
+  for (const { slowdown } of speeds) {
+    const empty = await emptyPageTimes(slowdown);
+    for (const { name, url } of sites) {
+      const { first, repeat } = await pageTimes(slowdown, url);
+      const times = measured.get(`${name} ${slowdown}`);
+      times.first.push(first);
+      times.repeat.push(repeat);
+      times.emptyFirst.push(empty.first);
+      times.emptyRepeat.push(empty.repeat);
+    }
+  }
+  if (hasDesktop) desktop.push(desktopFirstPaint());
 }
 await browser.close();
 server.close();
+baselineServer?.close();
 
-const compressed = total("brotli");
 const of = (times, key) => times.map((time) => time[key]);
-const rows = [
-  ["page ready, first visit", of(cold, "ready")],
-  ["page ready, repeat visit", of(warm, "ready")],
-  ["empty page ready, first visit", of(empty, "ready")],
-  ["page painted ready, first visit", of(cold, "painted")],
-  ["page painted ready, repeat visit", of(warm, "painted")],
-  ["empty page painted, first visit", of(empty, "painted")],
-  ["desktop window, first paint", desktop],
-];
-console.log(`${"".padEnd(34)} ${"median (ms)".padStart(12)}   runs`);
-for (const [name, times] of rows) console.log(`${name.padEnd(34)} ${median(times).toFixed(1).padStart(12)}   ${runs}`);
-console.log();
-const ratio = (times) => (median(times) / median(desktop)).toFixed(3);
-console.log(`ratio page/desktop, ready: first visit ${ratio(of(cold, "ready"))}, repeat visit ${ratio(of(warm, "ready"))} (target <= 1.0)`);
-console.log(`ratio page/desktop, painted ready: first visit ${ratio(of(cold, "painted"))}, repeat visit ${ratio(of(warm, "painted"))} (target <= 1.0)`);
-console.log(`ratio empty page/desktop: ready ${ratio(of(empty, "ready"))}, painted ${ratio(of(empty, "painted"))} (the browser's own floor)`);
+const column = (text) => text.padStart(9);
+const moments = [["ready", "ready"], ["painted", "painted ready"], ["contentful", "first contentful paint"]];
+for (const { name: site } of sites) for (const { name, slowdown } of speeds) {
+  const { first, repeat, emptyFirst, emptyRepeat } = measured.get(`${site} ${slowdown}`);
+  console.log(`${site}, ${name}: medians of ${runs} runs (ms), the page's and the empty page's on the same visit,`);
+  console.log("and their ratio (target <= 1.5)");
+  console.log(`${"".padEnd(24)}${"first visit".padStart(27)}${"repeat visit".padStart(27)}`);
+  console.log(`${"".padEnd(24)}${[1, 2].map(() => column("page") + column("empty") + column("ratio")).join("")}`);
+  for (const [key, label] of moments) {
+    const cells = [[first, emptyFirst], [repeat, emptyRepeat]].map(([visit, floor]) => {
+      const time = median(of(visit, key));
+      const base = median(of(floor, key));
+      return column(time.toFixed(1)) + column(base.toFixed(1)) + column((time / base).toFixed(2));
+    });
+    console.log(`${label.padEnd(24)}${cells.join("")}`);
+  }
+  console.log();
+}
+
+const normal = measured.get(`${sites[0].name} 1`);
+if (hasDesktop) {
+  console.log(`desktop window, first paint: ${median(desktop).toFixed(1)} ms (median of ${runs} runs)`);
+  const ratio = (times) => (median(times) / median(desktop)).toFixed(3);
+  console.log(`ratio page/desktop, ready: first visit ${ratio(of(normal.first, "ready"))}, repeat visit ${ratio(of(normal.repeat, "ready"))} (target <= 1.0)`);
+  console.log(`ratio page/desktop, painted ready: first visit ${ratio(of(normal.first, "painted"))}, repeat visit ${ratio(of(normal.repeat, "painted"))} (target <= 1.0)`);
+  console.log(`ratio empty page/desktop, first visit: ready ${ratio(of(normal.emptyFirst, "ready"))}, painted ${ratio(of(normal.emptyFirst, "painted"))} (the browser's own floor)`);
+} else {
+  console.log(`desktop window: skipped, ${startupBench} is not built (cmake --build build/release --target bench_startup)`);
+}
+const compressed = total("brotli");
 console.log(`site compressed: ${kib(compressed)} KiB brotli, ${kib(total("gzip"))} KiB gzip; ratio to 150 KB ${(compressed / 150000).toFixed(3)} (target < 1.0)`);

@@ -11,6 +11,9 @@ inline constexpr std::uint32_t kGroupBox = 0x50000007;
 inline constexpr std::uint32_t kEdit = 0x50810080;
 inline constexpr std::uint32_t kReadOnlyEdit = 0x50810880;
 inline constexpr std::uint32_t kReadOnlyEditNoTab = 0x50800880;
+// A read-only box of several lines, wrapped at its width (so without ES_AUTOHSCROLL), with a
+// vertical scroll bar for a text longer than the box.
+inline constexpr std::uint32_t kReadOnlyMultilineEdit = 0x50A10844;
 inline constexpr std::uint32_t kLabel = 0x50020000;
 inline constexpr std::uint32_t kBorderedLabel = 0x50820000;
 inline constexpr std::uint32_t kSortedDropDown = 0x50210102;

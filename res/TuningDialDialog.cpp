@@ -30,6 +30,13 @@ constexpr int Result(int place) {
     return IDC_DIAL_RESULT_FIRST + place;
 }
 
+// The two long figures' boxes: two lines for the dial's tenths, and the marks down to just
+// above the pictures.
+constexpr short kPicturesTop = 176;
+constexpr short kDialBoxHeight = 26;
+constexpr short kMarksTop = ResultY(5) + kDialBoxHeight + 4;
+constexpr short kMarksBoxHeight = kPicturesTop - 6 - kMarksTop;
+
 constexpr DialogItemTemplate kTuningDialItems[] = {
     {Static, IDC_STATIC, "Inductance (uH)", 0, 7, FieldY(0) + 3, 72, 8, kLabel, 0},
     {Edit, Input(0), "", 0, 82, FieldY(0), 90, 14, kEdit, 0},
@@ -62,14 +69,14 @@ constexpr DialogItemTemplate kTuningDialItems[] = {
     {Static, IDC_STATIC, "Spread at the high end", 0, 182, ResultY(4) + 2, 88, 8, kLabel, 0},
     {Edit, Result(4), "", 0, 272, ResultY(4), 251, 12, kReadOnlyEdit, 0},
     {Static, IDC_STATIC, "Every tenth of the dial", 0, 182, ResultY(5) + 2, 88, 8, kLabel, 0},
-    {Edit, Result(5), "", 0, 272, ResultY(5), 251, 12, kReadOnlyEdit, 0},
-    {Static, IDC_STATIC, "Marks", 0, 182, ResultY(6) + 2, 88, 8, kLabel, 0},
-    {Edit, Result(6), "", 0, 272, ResultY(6), 251, 12, kReadOnlyEdit, 0},
+    {Edit, Result(5), "", 0, 272, ResultY(5), 251, kDialBoxHeight, kReadOnlyMultilineEdit, 0},
+    {Static, IDC_STATIC, "Marks", 0, 182, kMarksTop + 2, 88, 8, kLabel, 0},
+    {Edit, Result(6), "", 0, 272, kMarksTop, 251, kMarksBoxHeight, kReadOnlyMultilineEdit, 0},
 
     // The two pictures are painted by the dialog inside these frames; the line below them says
     // in words what they show.
-    {Static, IDC_DIAL_CURVE, "", 0, 7, 176, 250, 200, kBorderedLabel, 0},
-    {Static, IDC_DIAL_SCALE, "", 0, 263, 176, 260, 200, kBorderedLabel, 0},
+    {Static, IDC_DIAL_CURVE, "", 0, 7, kPicturesTop, 250, 200, kBorderedLabel, 0},
+    {Static, IDC_DIAL_SCALE, "", 0, 263, kPicturesTop, 260, 200, kBorderedLabel, 0},
     {Static, IDC_DIAL_DRAWING_TEXT, "", 0, 7, 379, 516, 26, kLabelNoPrefix, 0},
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "CWnd.h"
 
-// A single-line edit field. Its text is read and written through CWnd.
+// An edit field, of one line or of several (ES_MULTILINE). Its text is read and written through
+// CWnd.
 class CEdit : public CWnd {};

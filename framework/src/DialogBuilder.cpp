@@ -14,6 +14,7 @@
 #include "DialogWindow.h"
 #include "GroupFrame.h"
 #include "Icons.h"
+#include "MultilineEdit.h"
 #include "Picture.h"
 #include "TemplateUnits.h"
 
@@ -42,7 +43,16 @@ QWidget* MakeButton(DialogWindow& window, const DialogItemTemplate& item) {
     return button;
 }
 
+QWidget* MakeMultilineEdit(DialogWindow& window, const DialogItemTemplate& item) {
+    auto* edit = new MultilineEdit(item, &window);
+    const UINT id = static_cast<UINT>(item.id) & 0xFFFFu;
+    QObject::connect(edit, &QPlainTextEdit::textChanged, &window,
+                     [&window, id] { window.RouteCommand(id, EN_CHANGE); });
+    return edit;
+}
+
 QWidget* MakeEdit(DialogWindow& window, const DialogItemTemplate& item) {
+    if (item.style & kEsMultiline) return MakeMultilineEdit(window, item);
     auto* edit = new QLineEdit(TextOf(item), &window);
     edit->setReadOnly(item.style & kEsReadOnly);
     edit->setFrame(item.style & kWsBorder);

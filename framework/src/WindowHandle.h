@@ -46,12 +46,14 @@ struct PaintHandle {
 inline constexpr std::uint32_t kWsVisible = 0x10000000;
 inline constexpr std::uint32_t kWsTabStop = 0x00010000;
 inline constexpr std::uint32_t kWsBorder = 0x00800000;
+inline constexpr std::uint32_t kWsVScroll = 0x00200000;
 inline constexpr std::uint32_t kWsSysMenu = 0x00080000;
 inline constexpr std::uint32_t kWsExAppWindow = 0x00040000;
 inline constexpr std::uint32_t kButtonTypeMask = 0x0000000F;
 inline constexpr std::uint32_t kBsPushButton = 0x0;
 inline constexpr std::uint32_t kBsDefPushButton = 0x1;
 inline constexpr std::uint32_t kBsGroupBox = 0x7;
+inline constexpr std::uint32_t kEsMultiline = 0x0004;
 inline constexpr std::uint32_t kEsReadOnly = 0x0800;
 inline constexpr std::uint32_t kStaticTypeMask = 0x0000001F;
 inline constexpr std::uint32_t kSsIcon = 0x03;

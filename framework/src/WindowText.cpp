@@ -9,11 +9,13 @@
 #include <cstring>
 
 #include "CWnd.h"
+#include "MultilineEdit.h"
 #include "WindowHandle.h"
 
 namespace {
 
 QString TextOf(const QWidget* widget) {
+    if (auto* box = dynamic_cast<const MultilineEdit*>(widget)) return box->Text();
     if (auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text();
     if (auto* combo = qobject_cast<const QComboBox*>(widget)) return combo->currentText();
     if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
@@ -23,7 +25,9 @@ QString TextOf(const QWidget* widget) {
 }
 
 void SetTextOf(QWidget* widget, const QString& text) {
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    if (auto* box = dynamic_cast<MultilineEdit*>(widget)) {
+        box->SetText(text);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(text);
         // Like the platform's edit field, a written text is seen from its start.
         edit->setCursorPosition(0);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -46,6 +47,7 @@ QWidget* ControlWidget(const CWnd& dialog, int id) {
 QString ShownText(const CWnd& dialog, int id) {
     QWidget* widget = ControlWidget(dialog, id);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
+    if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) return box->toPlainText();
     if (auto* list = qobject_cast<QComboBox*>(widget)) return list->currentText();
     if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();

@@ -17,7 +17,8 @@ const std::vector<int>& TextControlIds();
 QWidget* ControlWidget(const CWnd& dialog, int id);
 QWidget* DialogWidget(const CWnd& dialog);
 
-// What the control shows: an edit's text, a static's text, the list's current entry.
+// What the control shows: an edit's text (of every line), a static's text, the list's current
+// entry.
 QString ShownText(const CWnd& dialog, int id);
 std::map<int, QString> ShownTexts(const CWnd& dialog);
 

@@ -2,6 +2,7 @@
 // the tank panel's answer and the last Coil Check, calculated, read back, and its dial scale
 // saved through the file dialog.
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -12,14 +13,19 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "CoilCheck.h"
 #include "DialDrawing.h"
@@ -153,6 +159,47 @@ SaveSeen SaveAs(const CWnd& dial, const QString& path) {
     return seen;
 }
 
+// How a long figure's box shows its text, as its user sees and hears it.
+struct BoxSeen {
+    QString read;   // through the layer, as the program reads it back
+    QString shown;  // what the box shows
+    QString heard;  // what assistive technology reads
+    QString name;
+    bool multiLine = false;
+    bool readOnly = false;
+    bool sideways = true;   // a horizontal scroll bar shows
+    bool scrollBar = true;  // a vertical scroll bar shows
+    int lines = 0;          // the lines the text is laid out in
+    bool lastLineShown = false;
+    int linesRoom = 0;  // the whole lines the box has room for
+};
+
+BoxSeen SeeBox(const CWnd& dial, int id) {
+    BoxSeen seen;
+    std::array<char, 2048> buffer{};
+    dial.GetDlgItem(id)->GetWindowText(buffer.data(), static_cast<int>(buffer.size()));
+    seen.read = QString::fromLatin1(buffer.data());
+    auto* box = qobject_cast<QPlainTextEdit*>(ControlWidget(dial, id));
+    if (box == nullptr) return seen;
+    seen.shown = box->toPlainText();
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box)) {
+        seen.name = accessible->text(QAccessible::Name);
+        seen.multiLine = accessible->state().multiLine;
+        seen.readOnly = accessible->state().readOnly;
+        if (QAccessibleTextInterface* text = accessible->textInterface())
+            seen.heard = text->text(0, text->characterCount());
+    }
+    seen.sideways = box->horizontalScrollBar()->isVisible();
+    seen.scrollBar = box->verticalScrollBar()->isVisible();
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+        seen.lines += block.layout()->lineCount();
+    QTextCursor end(box->document());
+    end.movePosition(QTextCursor::End);
+    seen.lastLineShown = box->cursorRect(end).bottom() < box->viewport()->height();
+    seen.linesRoom = box->viewport()->height() / box->fontMetrics().lineSpacing();
+    return seen;
+}
+
 std::string WorkedExampleDialSvg() {
     const std::array<std::string_view, 3> texts{"202.306489", "48.909192", "365"};
     return lumbrel::DialDrawingSvg(lumbrel::TuneDial(texts).scale, lumbrel::DialSvgForm::kPrint);
@@ -245,6 +292,51 @@ private slots:
         QCOMPARE(curveInkBefore, 0);
         QVERIFY2(curveInk > 2000, qPrintable(QString::number(curveInk)));
         QVERIFY2(scaleInk > 2000, qPrintable(QString::number(scaleInk)));
+    }
+
+    // The dial's tenths and its marks are long: they wrap in boxes of several lines, the tenths
+    // seen whole, the marks in a box of at least four lines that scrolls only if they need more.
+    void longFiguresShowWholeInBoxesOfSeveralLines() {
+        OpenMainWindow window;
+        BoxSeen tenths;
+        BoxSeen marks;
+        const bool driven = RunTuningDial(window, [&](QWidget*, const CWnd& dial) {
+            TypeWorkedExample(dial);
+            Type(dial, Input(lumbrel::TuningDialInput::kSpan), "180");
+            ClickButton(dial, IDC_DIAL_CALC);
+            QTest::qWait(50);  // the scroll bars follow the new layout from the event loop
+            tenths = SeeBox(
+                dial, IDC_DIAL_RESULT_FIRST + static_cast<int>(lumbrel::TuningDialField::kDial));
+            marks = SeeBox(
+                dial, IDC_DIAL_RESULT_FIRST + static_cast<int>(lumbrel::TuningDialField::kMarks));
+        });
+        QVERIFY(driven);
+        const std::array<std::string_view, 8> texts{"202.306489", "48.909192", "365", "slc",
+                                                    "",           "",          "",    "180"};
+        const lumbrel::TuningDialOutcome expected = lumbrel::TuneDial(texts);
+        const QString tenthsText = Q(expected.TextOf(lumbrel::TuningDialField::kDial));
+        const QString marksText = Q(expected.TextOf(lumbrel::TuningDialField::kMarks));
+        QVERIFY2(tenthsText.startsWith("550.0 kHz, 576.0 kHz, "), qPrintable(tenthsText));
+        QVERIFY2(marksText.startsWith("600 kHz at 32.6 deg; "), qPrintable(marksText));
+
+        for (const auto& [seen, text, name] :
+             {std::tuple{tenths, tenthsText, QString("Every tenth of the dial")},
+              std::tuple{marks, marksText, QString("Marks")}}) {
+            QCOMPARE(seen.read, text);
+            QCOMPARE(seen.shown, text);
+            QCOMPARE(seen.heard, text);
+            QCOMPARE(seen.name, name);
+            QVERIFY(seen.multiLine);
+            QVERIFY(seen.readOnly);
+            QVERIFY(!seen.sideways);
+            QVERIFY2(seen.linesRoom >= 2, qPrintable(QString::number(seen.linesRoom)));
+            // A scroll bar only for a text longer than the box.
+            QCOMPARE(seen.scrollBar, !seen.lastLineShown);
+        }
+        // The tenths, longer than a line, wrap and show whole.
+        QVERIFY2(tenths.lines > 1, qPrintable(QString::number(tenths.lines)));
+        QVERIFY(tenths.lastLineShown);
+        QVERIFY2(marks.linesRoom >= 4, qPrintable(QString::number(marks.linesRoom)));
     }
 
     void badInductanceShowsTheDialsMessageAndTheFocusReturns() {

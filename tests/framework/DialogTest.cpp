@@ -1,15 +1,20 @@
 // Dialogs from templates: binding, texts, combo boxes, message boxes, the keys and buttons
 // that end a modal loop, tab order and the conversion of dialog units.
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <cstring>
 
 #include "CWinApp.h"
@@ -23,6 +28,10 @@ private slots:
     void readsTextUpToTheLimit();
     void writesExactPlainText_data();
     void writesExactPlainText();
+    void editTellsEachSetText_data();
+    void editTellsEachSetText();
+    void multilineEditWrapsAndScrollsOnlyWhenItMust_data();
+    void multilineEditWrapsAndScrollsOnlyWhenItMust();
     void comboKeepsInsertionOrderAndNotifiesOnlyTheUser();
     void clickRoutesTheButtonsNumber();
     void messageBoxShowsOneOkButtonAndErrorIcon();
@@ -52,6 +61,25 @@ QString ReadText(const CWnd& window, int maxCount) {
     const int count = window.GetWindowText(buffer, maxCount);
     if (count != static_cast<int>(std::strlen(buffer))) return QStringLiteral("<count mismatch>");
     return QString::fromLatin1(buffer);
+}
+
+// The paragraphs a multi-line box shows for a text: each line break, whichever the platform's,
+// ends one.
+QString AsParagraphs(QString text) {
+    const QString paragraph(QChar::ParagraphSeparator);
+    return text.replace("\r\n", paragraph).replace('\r', paragraph).replace('\n', paragraph);
+}
+
+QPlainTextEdit* MultilineBox(const CWnd& dialog, int id) {
+    return qobject_cast<QPlainTextEdit*>(Control(dialog, id));
+}
+
+// The lines the box's text is laid out in, wrapped ones included.
+int LaidOutLines(const QPlainTextEdit& box) {
+    int lines = 0;
+    for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next())
+        lines += block.layout()->lineCount();
+    return lines;
 }
 
 }  // namespace
@@ -121,6 +149,13 @@ void DialogTest::writesExactPlainText_data() {
     QTest::newRow("static with a line feed") << IDC_T_STATUS << "I=8\nD =    0.05";
     QTest::newRow("static, markup stays text") << IDC_T_STATUS << "<b>3.1416</b>";
     QTest::newRow("empty text empties") << IDC_T_NAME << "";
+    QTest::newRow("multi-line keeps every space")
+        << IDC_T_NOTES << "  600 kHz,  700 kHz,\t800 kHz  ";
+    QTest::newRow("multi-line, line feeds") << IDC_T_NOTES << "600 kHz\n\n700 kHz\n";
+    QTest::newRow("multi-line, the platform's line breaks") << IDC_T_NOTES << "1 kHz\r\n2 kHz\r3";
+    QTest::newRow("multi-line, no-break space") << IDC_T_NOTES << QString::fromLatin1("1.6\xA0MHz");
+    QTest::newRow("multi-line, markup stays text") << IDC_T_NOTES << "<b>3.1416</b>";
+    QTest::newRow("multi-line, empty text empties") << IDC_T_NOTES << "";
 }
 
 void DialogTest::writesExactPlainText() {
@@ -141,9 +176,66 @@ void DialogTest::writesExactPlainText() {
         // A line feed starts a second line: the label needs more than one line's height.
         if (text.contains('\n'))
             QVERIFY(label->heightForWidth(label->width()) > 1.5 * label->fontMetrics().height());
+    } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
+        QCOMPARE(box->document()->toRawText(), AsParagraphs(text));
+        QCOMPARE(box->textCursor().position(), 0);
     } else {
         QCOMPARE(qobject_cast<QLineEdit*>(widget)->text(), text);
     }
+}
+
+// Each text the program sets is told once, as a changed text, by both kinds of edit field.
+void DialogTest::editTellsEachSetText_data() {
+    QTest::addColumn<int>("id");
+    QTest::newRow("one-line") << IDC_T_NAME;
+    QTest::newRow("multi-line") << IDC_T_NOTES;
+}
+
+void DialogTest::editTellsEachSetText() {
+    QFETCH(int, id);
+    TestDialog dialog;
+    QVERIFY(dialog.Create(IDD_TEST));
+    CWnd* control = dialog.GetDlgItem(id);
+    control->SetWindowText("550.0 kHz");
+    control->SetWindowText("1.600 MHz");
+    const std::string told = "change" + std::to_string(id) + ";";
+    QCOMPARE(QString::fromStdString(dialog.log), QString::fromStdString("init;" + told + told));
+}
+
+void DialogTest::multilineEditWrapsAndScrollsOnlyWhenItMust_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wraps");
+    QTest::addColumn<bool>("scrolls");
+
+    QTest::newRow("one short line") << "1.600 MHz" << false << false;
+    QTest::newRow("words wider than the box") << "550.0 kHz, 576.0 kHz, 606.0 kHz" << true << false;
+    QTest::newRow("a word wider than the box")
+        << QString("0123456789").repeated(4) << true << false;
+    QTest::newRow("more lines than the box shows")
+        << QString("600 kHz at 32.6 deg; ").repeated(12) << true << true;
+}
+
+void DialogTest::multilineEditWrapsAndScrollsOnlyWhenItMust() {
+    QFETCH(QString, text);
+    QFETCH(bool, wraps);
+    QFETCH(bool, scrolls);
+
+    TestDialog dialog;
+    QVERIFY(dialog.Create(IDD_TEST));
+    QVERIFY(QTest::qWaitForWindowExposed(QtAccess::WidgetOf(dialog)));
+    dialog.GetDlgItem(IDC_T_NOTES)->SetWindowText(text.toLatin1().constData());
+    QPlainTextEdit* box = MultilineBox(dialog, IDC_T_NOTES);
+    QTest::qWait(50);  // the scroll bars follow the new layout from the event loop
+
+    QCOMPARE(LaidOutLines(*box) > 1, wraps);
+    QVERIFY(!box->horizontalScrollBar()->isVisible());
+    QCOMPARE(box->verticalScrollBar()->isVisible(), scrolls);
+    QTextCursor end(box->document());
+    end.movePosition(QTextCursor::End);
+    const bool lastLineShown = box->cursorRect(end).bottom() < box->viewport()->height();
+    QCOMPARE(lastLineShown, !scrolls);
+    // The text is seen from its first line.
+    QCOMPARE(box->verticalScrollBar()->value(), 0);
 }
 
 void DialogTest::comboKeepsInsertionOrderAndNotifiesOnlyTheUser() {
@@ -233,6 +325,10 @@ void DialogTest::modalLoopEndsWithTheRightResult_data() {
         << IDC_T_LIST << int(Qt::Key_Return) << IDOK << "init;ok;";
     QTest::newRow("Esc in the combo box's edit part")
         << IDC_T_LIST << int(Qt::Key_Escape) << IDCANCEL << "init;cancel;";
+    QTest::newRow("Enter in a multi-line read-only edit")
+        << IDC_T_NOTES << int(Qt::Key_Return) << IDOK << "init;ok;";
+    QTest::newRow("Esc in a multi-line read-only edit")
+        << IDC_T_NOTES << int(Qt::Key_Escape) << IDCANCEL << "init;cancel;";
 }
 
 void DialogTest::modalLoopEndsWithTheRightResult() {
@@ -327,7 +423,8 @@ void DialogTest::tabSkipsControlsWithoutTabStop() {
 
     // Template order over the tab stops: the read-only field without one, the labels and the
     // frame are passed over; after the last stop Tab wraps round to the first.
-    const int expected[] = {2, IDC_T_NAME, IDC_T_RESULT, IDC_T_LIST, IDC_T_PRESS, IDC_T_SECOND, 1};
+    const int expected[] = {2,           IDC_T_NAME,   IDC_T_RESULT, IDC_T_LIST,
+                            IDC_T_PRESS, IDC_T_SECOND, IDC_T_NOTES,  1};
     for (const int id : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focused = QApplication::focusWidget();
@@ -372,6 +469,21 @@ void DialogTest::controlsCarryTheirDescriptions() {
     QCOMPARE(Control(dialog, IDC_T_PRESS)->accessibleDescription(),
              QString("Press the test button"));
     QCOMPARE(Control(dialog, IDC_T_SECOND)->accessibleName(), QString());
+
+    // A multi-line box is heard as a read-only text of several lines, by its name, whole.
+    const QString text = QString("600 kHz at 32.6 deg; ").repeated(12);
+    dialog.GetDlgItem(IDC_T_NOTES)->SetWindowText(text.toLatin1().constData());
+    QAccessibleInterface* notes =
+        QAccessible::queryAccessibleInterface(Control(dialog, IDC_T_NOTES));
+    QVERIFY(notes != nullptr);
+    QCOMPARE(notes->text(QAccessible::Name), QString("Notes"));
+    QCOMPARE(notes->text(QAccessible::Description), QString("Test panel"));
+    QCOMPARE(notes->role(), QAccessible::EditableText);
+    QVERIFY(notes->state().multiLine);
+    QVERIFY(notes->state().readOnly);
+    QAccessibleTextInterface* heard = notes->textInterface();
+    QVERIFY(heard != nullptr);
+    QCOMPARE(heard->text(0, heard->characterCount()), text);
 }
 
 QTEST_MAIN(DialogTest)

@@ -25,6 +25,8 @@ public:
             OnBnClicked<&TestDialog::OnPress>(IDC_T_PRESS),
             OnCbnSelChange<&TestDialog::OnListChange>(IDC_T_LIST),
             OnBnClicked<&TestDialog::OnListClicked>(IDC_T_LIST),
+            OnControlRange<&TestDialog::OnEditChange>(EN_CHANGE, IDC_T_NAME, IDC_T_NAME),
+            OnControlRange<&TestDialog::OnEditChange>(EN_CHANGE, IDC_T_NOTES, IDC_T_NOTES),
         };
         static constexpr MessageMap kMap{&CDialog::GetThisMessageMap, kEntries};
         return &kMap;
@@ -76,6 +78,7 @@ private:
     }
     void OnListChange() { log += "select" + std::to_string(m_comboList.GetCurSel()) + ";"; }
     void OnListClicked() { log += "wrong-notification;"; }
+    void OnEditChange(UINT id) { log += "change" + std::to_string(id) + ";"; }
 };
 
 // Runs DoModal with `act` called on the modal window once its loop runs; a guard ends the

@@ -25,6 +25,7 @@ constexpr DialogItemTemplate kItems[] = {
     {Button, IDC_T_PRESS, "Press", 0, 72, 80, 40, 14, 0x50010000, 0},
     {Button, -1, "Frame", 0, 5, 10, 140, 100, 0x50000007, 0},
     {Edit, IDC_T_SECOND, "", 0, 150, 22, 56, 14, 0x50810080, 0},
+    {Edit, IDC_T_NOTES, "", 0, 150, 40, 100, 34, 0x50A10844, 0},
 };
 
 constexpr DialogTemplate kTest{
@@ -38,6 +39,7 @@ constexpr DialogTemplate kTestLargeFont{
 constexpr ControlDescription kDescriptions[] = {
     {IDD_TEST, IDC_T_NAME, "Name", nullptr, "Test panel"},
     {IDD_TEST, IDC_T_PRESS, "Press", nullptr, "Press the test button"},
+    {IDD_TEST, IDC_T_NOTES, "Notes", "What the test wrote at length", "Test panel"},
 };
 
 // A plain red square, so a test can find where it was painted.

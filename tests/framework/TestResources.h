@@ -14,6 +14,7 @@ inline constexpr int IDC_T_STATUS = 13;  // bordered static
 inline constexpr int IDC_T_LIST = 14;    // sorted drop-down combo box
 inline constexpr int IDC_T_PRESS = 15;   // push button
 inline constexpr int IDC_T_SECOND = 16;  // edit, tab stop
+inline constexpr int IDC_T_NOTES = 17;   // read-only multi-line edit, tab stop
 
 // Where a free part of the dialog is, in dialog units (no control covers it).
 inline constexpr int kFreeX = 300;

@@ -1,0 +1,40 @@
+#include "MultilineEdit.h"
+
+#include <QTextDocument>
+
+#include "Resources.h"
+#include "WindowHandle.h"
+
+namespace {
+
+// Between a one-line field's frame and its text, in pixels (QLineEdit's own).
+constexpr int kOneLineMargin = 2;
+
+}  // namespace
+
+MultilineEdit::MultilineEdit(const DialogItemTemplate& item, QWidget* parent)
+    : QPlainTextEdit(parent) {
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // A word wider than the box breaks where it must rather than running off its edge.
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy((item.style & kWsVScroll) ? Qt::ScrollBarAsNeeded
+                                                         : Qt::ScrollBarAlwaysOff);
+    if (!(item.style & kWsBorder)) setFrameStyle(QFrame::NoFrame);
+    // The one-line field's margin, so that the first line stands where a one-line field's text
+    // would, level with the label beside it.
+    document()->setDocumentMargin(kOneLineMargin);
+    // In a dialog Tab goes to the next control, as from a one-line field.
+    setTabChangesFocus(true);
+    setReadOnly(true);
+    // Its text can still be walked and selected from the keyboard, as a read-only one-line
+    // field's can.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    SetText(QString::fromLatin1(item.text ? item.text : ""));
+}
+
+void MultilineEdit::SetText(const QString& text) {
+    m_text = text;
+    setPlainText(text);
+    moveCursor(QTextCursor::Start);
+}

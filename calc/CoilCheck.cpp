@@ -22,6 +22,7 @@
 #include <string>
 
 #include "CoilMath.h"
+#include "DigitLayout.h"
 #include "NumberText.h"
 #include "WireGauge.h"
 
@@ -75,23 +76,6 @@ RoundedDigits Round(double value, int significant) {
     }
     if (negative) rounded.exponent = -rounded.exponent;
     return rounded;
-}
-
-// The digits with `before` of them in front of the point (padded with zeros either way).
-std::string Positional(const std::string& digits, int before) {
-    const int count = static_cast<int>(digits.size());
-    if (before <= 0) return "0." + std::string(static_cast<std::size_t>(-before), '0') + digits;
-    if (before >= count) return digits + std::string(static_cast<std::size_t>(before - count), '0');
-    const auto at = static_cast<std::size_t>(before);
-    return digits.substr(0, at) + "." + digits.substr(at);
-}
-
-std::string Exponential(const RoundedDigits& rounded) {
-    std::string text = rounded.digits.substr(0, 1);
-    if (rounded.digits.size() > 1) text += "." + rounded.digits.substr(1);
-    text += rounded.exponent < 0 ? "e-" : "e+";
-    text += std::to_string(rounded.exponent < 0 ? -rounded.exponent : rounded.exponent);
-    return text;
 }
 
 struct Unit {
@@ -290,10 +274,15 @@ std::string_view CoilCheckFieldName(CoilCheckField field) {
 }
 
 std::string CoilCheckOutcome::TextOf(CoilCheckField field) const {
-    for (const auto& write : writes) {
-        if (write.field == static_cast<FieldPlace>(field)) return write.text;
+    return WrittenText(writes, static_cast<FieldPlace>(field));
+}
+
+std::string CoilUnitName(CoilQuantity quantity, int power) {
+    const QuantityUnits units = UnitsOf(quantity);
+    for (int i = 0; i < units.count; ++i) {
+        if (units.units[i].power == power) return units.units[i].name;
     }
-    return {};
+    return units.baseUnit;
 }
 
 std::string CoilQuantityText(double value, int significant, CoilQuantity quantity) {
@@ -311,16 +300,17 @@ std::string CoilQuantityText(double value, int significant, CoilQuantity quantit
     const int shift = chosen < 0 ? 0 : rounded.exponent - units.units[chosen].power;
     const bool largest = chosen == units.count - 1;
     if (chosen < 0 || shift > (largest ? significant - 1 : 2)) {
-        return Exponential(rounded) + " " + units.baseUnit;
+        return ExponentialDigits(rounded.digits, rounded.exponent) + " " + units.baseUnit;
     }
-    return Positional(rounded.digits, shift + 1) + " " + units.units[chosen].name;
+    return PositionalDigits(rounded.digits, shift + 1) + " " + units.units[chosen].name;
 }
 
 std::string PlainNumberText(double value, int significant) {
     if (!IsPositiveFinite(value)) return {};
     const RoundedDigits rounded = Round(value, significant);
-    if (rounded.exponent < -5 || rounded.exponent > 5) return Exponential(rounded);
-    return Positional(rounded.digits, rounded.exponent + 1);
+    if (rounded.exponent < -5 || rounded.exponent > 5)
+        return ExponentialDigits(rounded.digits, rounded.exponent);
+    return PositionalDigits(rounded.digits, rounded.exponent + 1);
 }
 
 CoilCheckOutcome CheckCoil(std::string_view turnsText, std::string_view diameterText,

@@ -153,6 +153,9 @@ inline constexpr double kCoilCheckMostTargetTurns = 999999999999999.0;
 // e conversion of the value itself, moved by the unit: rounded once, never rescaled first.
 enum class CoilQuantity { kInductance, kCapacitance, kFrequency, kResistance };
 std::string CoilQuantityText(double value, int significant, CoilQuantity quantity);
+// The name of the quantity's unit of 10^power of its base unit ("kHz" for a frequency's 3), as
+// CoilQuantityText writes it; the base unit's for a power it has no unit of.
+std::string CoilUnitName(CoilQuantity quantity, int power);
 // A plain number with `significant` digits and no unit prefix ("138.2", "0.02540"); with an
 // exponent from 999,999.5 on and below 0.00001 ("1.382e+12").
 std::string PlainNumberText(double value, int significant);

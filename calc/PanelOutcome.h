@@ -50,6 +50,14 @@ struct FieldWrite {
     friend bool operator==(const FieldWrite&, const FieldWrite&) = default;
 };
 
+// The text that `writes` gives `field`; empty when none writes it.
+inline std::string WrittenText(const std::vector<FieldWrite>& writes, FieldPlace field) {
+    for (const FieldWrite& write : writes) {
+        if (write.field == field) return write.text;
+    }
+    return {};
+}
+
 // What a message box says about the texts it was given, so that no caller has to tell one
 // message from another by its wording.
 enum class MessageKind {
@@ -141,18 +149,6 @@ public:
     const CoilDrawing& GetDrawing() const { return Pictures().coil; }
     const DialDrawing& GetDialCurve() const { return Pictures().dialCurve; }
     const DialDrawing& GetDialScale() const { return Pictures().dialScale; }
-
-    PanelOutcome(PanelOutcome&&) = default;
-    PanelOutcome& operator=(PanelOutcome&&) = default;
-    PanelOutcome(const PanelOutcome& other)
-        : isMessage_(other.isMessage_),
-          message_(other.message_),
-          writes_(other.writes_),
-          drawings_(other.drawings_ ? std::make_unique<Drawings>(*other.drawings_) : nullptr) {}
-    PanelOutcome& operator=(const PanelOutcome& other) {
-        if (this != &other) *this = PanelOutcome(other);
-        return *this;
-    }
 
 private:
     // Most answers have no picture, and the pictures are large: they live apart, made only

@@ -9,6 +9,7 @@
 #include "CoilCheck.h"
 #include "CoilMath.h"
 #include "DialMath.h"
+#include "DigitLayout.h"
 #include "NumberText.h"
 
 namespace lumbrel {
@@ -88,17 +89,6 @@ Decimal DecimalOf(std::int64_t digits, int exponent) {
         ++exponent;
     }
     return {text, exponent + static_cast<int>(text.size()) - 1};
-}
-
-// The digits with the point placed so that the first stands for 10^lead: "125", 0 -> "1.25".
-std::string PlaceDigits(const std::string& digits, int lead) {
-    const int count = static_cast<int>(digits.size());
-    if (lead < 0) return "0." + std::string(static_cast<std::size_t>(-lead - 1), '0') + digits;
-    if (lead + 1 >= count) {
-        return digits + std::string(static_cast<std::size_t>(lead + 1 - count), '0');
-    }
-    const auto at = static_cast<std::size_t>(lead + 1);
-    return digits.substr(0, at) + "." + digits.substr(at);
 }
 
 TuningDialOutcome Refuse(TuningDialProblem problem, std::string text) {
@@ -299,23 +289,12 @@ double DialTuning::FractionAt(double hertz) const {
 
 // ---------------------------------------------------------------------------------------------
 
-namespace {
-
-// "1.25e+20": the digits with the point after the first, and the power of ten of that one.
-std::string ExponentText(const Decimal& decimal) {
-    std::string text = decimal.digits.substr(0, 1);
-    if (decimal.digits.size() > 1) text += "." + decimal.digits.substr(1);
-    text += decimal.lead < 0 ? "e-" : "e+";
-    return text + std::to_string(decimal.lead < 0 ? -decimal.lead : decimal.lead);
-}
-
-}  // namespace
-
 std::string ExactNumberText(std::int64_t digits, int exponent) {
     if (digits <= 0) return {};
     const Decimal decimal = DecimalOf(digits, exponent);
-    if (decimal.lead >= -6 && decimal.lead <= 15) return PlaceDigits(decimal.digits, decimal.lead);
-    return ExponentText(decimal);
+    if (decimal.lead >= -6 && decimal.lead <= 15)
+        return PositionalDigits(decimal.digits, decimal.lead + 1);
+    return ExponentialDigits(decimal.digits, decimal.lead);
 }
 
 int FrequencyUnitPower(std::int64_t digits, int exponent) {
@@ -326,33 +305,20 @@ int FrequencyUnitPower(std::int64_t digits, int exponent) {
 }
 
 std::string FrequencyUnitName(int power) {
-    switch (power) {
-        case 3:
-            return "kHz";
-        case 6:
-            return "MHz";
-        case 9:
-            return "GHz";
-        case 12:
-            return "THz";
-        default:
-            return "Hz";
-    }
+    return CoilUnitName(CoilQuantity::kFrequency, power);
 }
 
 std::string ExactFrequencyText(std::int64_t digits, int exponent) {
     if (digits <= 0) return {};
     const Decimal decimal = DecimalOf(digits, exponent);
-    if (decimal.lead < -3 || decimal.lead > 18) return ExponentText(decimal) + " Hz";
+    if (decimal.lead < -3 || decimal.lead > 18)
+        return ExponentialDigits(decimal.digits, decimal.lead) + " Hz";
     const int power = FrequencyUnitPower(digits, exponent);
     return ExactNumberText(digits, exponent - power) + " " + FrequencyUnitName(power);
 }
 
 std::string TuningDialOutcome::TextOf(TuningDialField field) const {
-    for (const auto& write : writes) {
-        if (write.field == static_cast<FieldPlace>(field)) return write.text;
-    }
-    return {};
+    return WrittenText(writes, static_cast<FieldPlace>(field));
 }
 
 MessageKind KindOf(TuningDialProblem problem) {

@@ -21,7 +21,6 @@
 #include "FieldText.h"
 #include "PageFields.h"
 #include "PanelDescription.h"
-#include "WireGauge.h"
 
 #define LUMBREL_EXPORT extern "C" __attribute__((used, visibility("default")))
 
@@ -136,22 +135,6 @@ LUMBREL_EXPORT int lumbrel_fill(int idLength, int shownLength) {
     const lumbrel::FieldSource* source =
         field.page == nullptr ? nullptr : lumbrel::SourceOf(field.page->panel, field.place);
     if (source != nullptr) answer = lumbrel::FilledText(*source, answer);
-    return static_cast<int>(answer.size());
-}
-
-LUMBREL_EXPORT int lumbrel_wire_count() {
-    return static_cast<int>(lumbrel::WireDiameters.size());
-}
-
-// The entry the list shows chosen when the page opens, as the window chooses it.
-LUMBREL_EXPORT int lumbrel_wire_default() {
-    return lumbrel::kDefaultWireIndex;
-}
-
-// The wire list's entry `index` as "<gauge text> \0 <diameter text>"; gives its length.
-LUMBREL_EXPORT int lumbrel_wire_entry(int index) {
-    answer = lumbrel::WireGaugeText(index);
-    AppendPart(lumbrel::WireDiameterText(index));
     return static_cast<int>(answer.size());
 }
 

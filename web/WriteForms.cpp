@@ -10,7 +10,9 @@
 //                        and data-from naming the element it opens with the text of
 //   {{select ID ATTRS}}  the same for a list: the opening tag of its select
 //   {{options ID}}       a list's entries that calc/ names: the tuning dial's laws, each
-//                        its code as the value and its full name as the text
+//                        its code as the value and its full name as the text; the wire
+//                        list's gauges, the window's opening choice selected, each with its
+//                        diameter beside it where the list's panel shows the diameter
 //   {{label ID}}         the window's label, with its unit for screen readers where it has none
 //   {{name ID}}          the window's label alone
 //   {{title ID}}         the window's tooltip
@@ -33,6 +35,7 @@
 #include "PanelDescription.h"
 #include "ResourceData.h"
 #include "TuningDial.h"
+#include "WireGauge.h"
 
 namespace {
 
@@ -85,6 +88,7 @@ public:
             return label;
         }
         if (verb == "options") {
+            if (described.role == lumbrel::FieldRole::kGauge) return WireOptions(panel);
             if (described.role != lumbrel::FieldRole::kDialLaw)
                 return Fail("calc/ names no entries for ", id);
             std::string options;
@@ -97,6 +101,12 @@ public:
         if (verb == "input" || verb == "select") {
             std::string input = "<" + std::string(verb) + " id=\"" + std::string(id) + "\"";
             if (verb == "input" && !described.typed) input += " readonly";
+            // The chosen wire's diameter is there from the first frame, as the window opens.
+            if (described.role == lumbrel::FieldRole::kWireDiameter)
+                input +=
+                    " value=\"" +
+                    lumbrel::EscapedMarkup(lumbrel::WireDiameterText(lumbrel::kDefaultWireIndex)) +
+                    "\"";
             if (!attributes.empty()) input += " " + std::string(attributes);
             const std::string_view from = lumbrel::web::SourceElement(field);
             if (!from.empty()) input += " data-from=\"" + std::string(from) + "\"";
@@ -121,6 +131,26 @@ private:
                    "\" data-reads=\"" + reads + "\"";
         }
         return Fail("no panel is shown in the form ", form);
+    }
+
+    // The list is written with the page rather than filled by its script: it is drawn whole in
+    // the first frame, and the page asks calc/ nothing for it before it can calculate. Each
+    // entry's value is its text, as a panel reads a gauge.
+    static std::string WireOptions(const lumbrel::PanelDescription& panel) {
+        bool showsDiameter = false;
+        for (const lumbrel::PanelField& field : panel.fields)
+            showsDiameter |= field.role == lumbrel::FieldRole::kWireDiameter;
+        std::string options;
+        for (int index = 0; index < static_cast<int>(lumbrel::WireDiameters.size()); ++index) {
+            const std::string gauge = lumbrel::EscapedMarkup(lumbrel::WireGaugeText(index));
+            options += "<option value=\"" + gauge + "\"";
+            if (showsDiameter)
+                options += " data-diameter=\"" +
+                           lumbrel::EscapedMarkup(lumbrel::WireDiameterText(index)) + "\"";
+            if (index == lumbrel::kDefaultWireIndex) options += " selected";
+            options += ">" + gauge + "</option>";
+        }
+        return options;
     }
 
     std::string Heading(std::string_view form) {

@@ -91,16 +91,6 @@ async function filledText(id, shown) {
   return answerText(exports, exports.lumbrel_fill(idLength, shownLength));
 }
 
-async function wireEntries() {
-  const exports = await core;
-  const entries = [];
-  for (let i = 0; i < exports.lumbrel_wire_count(); ++i) {
-    const [gauge, diameter] = answerParts(exports, exports.lumbrel_wire_entry(i));
-    entries.push({ gauge, diameter });
-  }
-  return { entries, chosen: exports.lumbrel_wire_default() };
-}
-
 // ---- the page -------------------------------------------------------------------------------
 
 const byId = (id) => document.getElementById(id);
@@ -279,22 +269,18 @@ async function printDial() {
   window.print();
 }
 
-async function fillWireList() {
+// The wire list comes written into the page, calc/'s entries with the window's opening choice
+// selected and each entry's diameter beside it, so the page asks nothing of calc/ for it.
+async function startWireList() {
   const select = byId("wire-gauge");
-  const { entries, chosen } = await wireEntries();
-  select.replaceChildren(...entries.map(({ gauge }, index) => new Option(gauge, String(index))));
-  // A list that opens with the wire list's choice (the coil check's) holds the same entries,
-  // each read as its text, as a panel reads a gauge.
-  for (const copy of document.querySelectorAll("select[data-from='wire-gauge']")) {
-    copy.replaceChildren(...entries.map(({ gauge }) => new Option(gauge, gauge)));
-  }
   const show = async () => {
-    const entry = entries[select.selectedIndex];
+    const entry = select.selectedOptions[0];
     // With nothing chosen the field keeps its text, as the window's does.
-    if (entry) setField("wire-dia", entry.diameter);
+    if (entry) setField("wire-dia", entry.dataset.diameter);
     await fillFrom(byId("wire"));
   };
-  select.selectedIndex = chosen;
+  // A page brought back from the history opens with the window's choice all the same.
+  for (const option of select.options) option.selected = option.defaultSelected;
   await show();
   select.addEventListener("change", show);
 }
@@ -311,7 +297,8 @@ async function start() {
   wirePanels();
   takeOverPresses();
   try {
-    await fillWireList();
+    await core;
+    await startWireList();
     await fillFrom(byId("coil"));
   } catch (error) {
     console.error(`Lumbrel's calculator could not start: ${error}`, error);

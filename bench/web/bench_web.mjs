@@ -7,6 +7,9 @@
 //     first contentful paint;
 //   - an empty page from the same server in the same browser, the floor under any page: the
 //     page's times are printed as ratios to its;
+//   - the page's panels alone, without the calculator and the script that wires it (see
+//     bench_server.mjs), also as ratios to the empty page: the part of the page's times that
+//     its markup and style cost before any of its own code runs;
 //   - the desktop window's time from start to first paint, by bench_startup, run between the
 //     page's runs (skipped, saying so, where it is not built).
 // Prints medians and the ratios; targets: the page within 1.5 times the empty page, ready no
@@ -28,7 +31,7 @@ const startupBench = resolve(repo, process.env.LUMBREL_STARTUP_BENCH ?? "build/r
 const runs = Math.max(1, Number(process.argv[2] ?? 15));
 const require = createRequire(resolve(repo, "tests/web/package.json"));
 const { chromium } = require("playwright-core");
-const { startBenchServer, EMPTY_PATH } = await import(resolve(repo, "bench/web/bench_server.mjs"));
+const { startBenchServer, EMPTY_PATH, PANELS_PATH } = await import(resolve(repo, "bench/web/bench_server.mjs"));
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -58,6 +61,7 @@ console.log(`${"total".padEnd(24)} ${String(total("raw")).padStart(8)} ${String(
 const server = await startBenchServer(site);
 const { url } = server;
 const emptyUrl = new URL(EMPTY_PATH, url).href;
+const panelsUrl = new URL(PANELS_PATH, url).href;
 // Another build of the site (LUMBREL_BASELINE_SITE_DIR, e.g. the one before a change), measured in
 // the same runs, each of its visits next to the page's, against the same empty page.
 const baselineSite = process.env.LUMBREL_BASELINE_SITE_DIR && resolve(process.env.LUMBREL_BASELINE_SITE_DIR);
@@ -128,14 +132,14 @@ async function pageTimes(slowdown, url) {
   return { first, repeat };
 }
 
-// The floor under any page here: an empty one, from the same origin, in the same browser, ready
-// when its one script runs, visited twice as the page is. What the page takes beyond it is the
-// page's own cost.
-async function emptyPageTimes(slowdown) {
+// A floor: the empty page, from the same origin, in the same browser, ready when its one script
+// runs, or the panels alone, ready once they are read; visited twice as the page is. What the
+// page takes beyond the empty page is the page's own cost.
+async function floorTimes(slowdown, floorUrl) {
   const { context, page } = await newPage(slowdown);
-  await page.goto(emptyUrl);
+  await page.goto(floorUrl);
   const first = await times(page);
-  await page.goto(emptyUrl);
+  await page.goto(floorUrl);
   const repeat = await times(page);
   await context.close();
   return { first, repeat };
@@ -156,11 +160,19 @@ const sites = [{ name: "the page", url }];
 if (baselineServer) sites.push({ name: `the baseline (${baselineSite})`, url: baselineServer.url });
 const measured = new Map(sites.flatMap(({ name }) => speeds.map(({ slowdown }) =>
   [`${name} ${slowdown}`, { first: [], repeat: [], emptyFirst: [], emptyRepeat: [] }])));
+const panelsAlone = new Map(speeds.map(({ slowdown }) =>
+  [slowdown, { first: [], repeat: [], emptyFirst: [], emptyRepeat: [] }]));
 const desktop = [];
 for (const { slowdown } of speeds) for (const { url } of sites) await pageTimes(slowdown, url);
 for (let run = 0; run < runs; ++run) {
   for (const { slowdown } of speeds) {
-    const empty = await emptyPageTimes(slowdown);
+    const empty = await floorTimes(slowdown, emptyUrl);
+    const panels = await floorTimes(slowdown, panelsUrl);
+    const floor = panelsAlone.get(slowdown);
+    floor.first.push(panels.first);
+    floor.repeat.push(panels.repeat);
+    floor.emptyFirst.push(empty.first);
+    floor.emptyRepeat.push(empty.repeat);
     for (const { name, url } of sites) {
       const { first, repeat } = await pageTimes(slowdown, url);
       const times = measured.get(`${name} ${slowdown}`);
@@ -179,9 +191,8 @@ baselineServer?.close();
 const of = (times, key) => times.map((time) => time[key]);
 const column = (text) => text.padStart(9);
 const moments = [["ready", "ready"], ["painted", "painted ready"], ["contentful", "first contentful paint"]];
-for (const { name: site } of sites) for (const { name, slowdown } of speeds) {
-  const { first, repeat, emptyFirst, emptyRepeat } = measured.get(`${site} ${slowdown}`);
-  console.log(`${site}, ${name}: medians of ${runs} runs (ms), the page's and the empty page's on the same visit,`);
+function printRatios(title, { first, repeat, emptyFirst, emptyRepeat }) {
+  console.log(`${title}: medians of ${runs} runs (ms), its and the empty page's on the same visit,`);
   console.log("and their ratio (target <= 1.5)");
   console.log(`${"".padEnd(24)}${"first visit".padStart(27)}${"repeat visit".padStart(27)}`);
   console.log(`${"".padEnd(24)}${[1, 2].map(() => column("page") + column("empty") + column("ratio")).join("")}`);
@@ -194,6 +205,12 @@ for (const { name: site } of sites) for (const { name, slowdown } of speeds) {
     console.log(`${label.padEnd(24)}${cells.join("")}`);
   }
   console.log();
+}
+for (const { name: site } of sites) for (const { name, slowdown } of speeds) {
+  printRatios(`${site}, ${name}`, measured.get(`${site} ${slowdown}`));
+}
+for (const { name, slowdown } of speeds) {
+  printRatios(`the panels alone, without the calculator, ${name}`, panelsAlone.get(slowdown));
 }
 
 const normal = measured.get(`${sites[0].name} 1`);

@@ -114,6 +114,11 @@ test("a press while the calculator is still being compiled is answered once it i
   // Not ready, and nothing answered yet: the press waits for the calculator.
   await expect(page.locator("html[data-ready]")).toHaveCount(0);
   await expect(res.frequency).toHaveValue("");
+  // The wire row is already whole: its list comes with the page, not from the calculator.
+  const list = page.getByRole("combobox", { name: "Wire Size", exact: true });
+  await expect(list.getByRole("option")).toHaveCount(11);
+  await expectExactText(list.locator("option:checked"), "#22 AWG");
+  await expect(page.getByRole("textbox", { name: "Dia (inches)" })).toHaveValue("0.0281");
   await page.evaluate(() => self.finishCompile());
   await expect(res.frequency).toHaveValue(FREQUENCY);
   await expect(page.locator("html[data-ready]")).toHaveCount(1);

@@ -165,7 +165,8 @@ const FAILED = {
 };
 
 // Settled once the page can calculate, or has found that it cannot: a press before then waits for
-// it, so that it reads the panel as the calculator will have it (the wire list filled).
+// it, so that it reads the panel as the calculator will have it (the coil check filled from the
+// wire list's choice).
 let settle;
 const settled = new Promise((resolve) => { settle = resolve; });
 
@@ -303,14 +304,13 @@ async function start() {
   } catch (error) {
     console.error(`Lumbrel's calculator could not start: ${error}`, error);
     byId("load-failed").hidden = false;
-    settle();
     return;
   } finally {
     starting = false;
+    settle();
   }
   performance.mark("lumbrel-ready");
   document.documentElement.dataset.ready = "";
-  settle();
   // The offline cache is filled once the page has loaded, so that its worker does not compete
   // with the page's first frame.
   if ("serviceWorker" in navigator) {

@@ -20,7 +20,6 @@
 // column the release build's bench_startup (cmake --build build/release --target bench_startup).
 import { execFileSync } from "node:child_process";
 import { existsSync, readdirSync, readFileSync } from "node:fs";
-import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
@@ -29,9 +28,8 @@ const repo = resolve(fileURLToPath(new URL(".", import.meta.url)), "../..");
 const site = resolve(repo, process.env.LUMBREL_SITE_DIR ?? "build/web/web/site");
 const startupBench = resolve(repo, process.env.LUMBREL_STARTUP_BENCH ?? "build/release/bench/startup/bench_startup");
 const runs = Math.max(1, Number(process.argv[2] ?? 15));
-const require = createRequire(resolve(repo, "tests/web/package.json"));
-const { chromium } = require("playwright-core");
 const { startBenchServer, EMPTY_PATH, PANELS_PATH } = await import(resolve(repo, "bench/web/bench_server.mjs"));
+const { launchChromium } = await import(resolve(repo, "bench/web/bench_browser.mjs"));
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -66,13 +64,7 @@ const panelsUrl = new URL(PANELS_PATH, url).href;
 // the same runs, each of its visits next to the page's, against the same empty page.
 const baselineSite = process.env.LUMBREL_BASELINE_SITE_DIR && resolve(process.env.LUMBREL_BASELINE_SITE_DIR);
 const baselineServer = baselineSite && await startBenchServer(baselineSite);
-const browser = await chromium.launch({
-  executablePath: process.env.LUMBREL_CHROMIUM ?? "/usr/bin/chromium",
-  headless: true,
-  chromiumSandbox: false,
-  args: ["--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
-         "--disable-background-networking", "--disable-component-update", "--disable-sync"],
-});
+const browser = await launchChromium();
 
 // Ready is when the page's script can calculate; what a user first sees of it is the frame
 // after that. rAF runs just before that frame is made, and a task queued from there runs once

@@ -7,26 +7,18 @@
 // Needs the built site (sh scripts/build-web.sh) and tests/web's npm packages. The optional file
 // gets the whole trace, for the DevTools' Performance panel.
 import { writeFileSync } from "node:fs";
-import { createRequire } from "node:module";
 import { resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 
 const repo = resolve(fileURLToPath(new URL(".", import.meta.url)), "../..");
 const site = resolve(repo, process.env.LUMBREL_SITE_DIR ?? "build/web/web/site");
 const [visit = "first", slowdown = "1", traceFile] = process.argv.slice(2);
-const require = createRequire(resolve(repo, "tests/web/package.json"));
-const { chromium } = require("playwright-core");
 const { startBenchServer } = await import(resolve(repo, "bench/web/bench_server.mjs"));
+const { launchChromium } = await import(resolve(repo, "bench/web/bench_browser.mjs"));
 
 const server = await startBenchServer(site);
 const { url } = server;
-const browser = await chromium.launch({
-  executablePath: process.env.LUMBREL_CHROMIUM ?? "/usr/bin/chromium",
-  headless: true,
-  chromiumSandbox: false,
-  args: ["--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
-         "--disable-background-networking", "--disable-component-update", "--disable-sync"],
-});
+const browser = await launchChromium();
 const context = await browser.newContext();
 const page = await context.newPage();
 const session = await context.newCDPSession(page);

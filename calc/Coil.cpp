@@ -57,7 +57,7 @@ double CoilTurns(double diameter, double spacing, double inductance, double esti
     return SquareRoot(q);
 }
 
-CoilOutcome SolveCoil(std::string_view inductanceText, std::string_view diameterText,
+PanelAnswer SolveCoil(std::string_view inductanceText, std::string_view diameterText,
                       std::string_view spacingText) {
     const double inductance = ReadNumber(inductanceText);
     const double diameter = ReadNumber(diameterText);
@@ -66,14 +66,14 @@ CoilOutcome SolveCoil(std::string_view inductanceText, std::string_view diameter
     // Find out first, with numbers alone, whether the passes end; only then make the texts.
     const std::optional<int> passes = CountPasses(diameter, spacing, inductance);
     if (!passes) {
-        return CoilOutcome::Message(
-            MessageKind::kCoilDoesNotSettle,
+        return PanelAnswer::Message(
+            ProblemOf(SolverProblem::kCoilDoesNotSettle),
             "The coil calculation does not settle for these values.\n"
             "Check that the wire spacing has the same sign as the inductance and the diameter.",
             "Error");
     }
 
-    std::vector<CoilOutcome::Write> writes;
+    std::vector<PanelAnswer::Write> writes;
     writes.reserve(static_cast<std::size_t>(*passes) * 3);
     double estimate = diameter / spacing;
     for (int counter = 0; counter < *passes; ++counter) {
@@ -82,7 +82,7 @@ CoilOutcome SolveCoil(std::string_view inductanceText, std::string_view diameter
         writes.push_back({CoilField::kLength, FormatText("Len=%6.3f", spacing * pass.turns)});
         writes.push_back({CoilField::kStatus, FormatText("I=%d\nD = %6.2f", counter, pass.step)});
     }
-    return CoilOutcome::Writes(std::move(writes));
+    return PanelAnswer::Writes(std::move(writes));
 }
 
 }  // namespace lumbrel

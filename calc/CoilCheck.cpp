@@ -134,35 +134,10 @@ bool IsWhole(double value) {
     return static_cast<double>(static_cast<std::int64_t>(value)) == value;
 }
 
-// Each problem is its own kind of message, so that a front end can tell them apart (the
-// command line gives each its exit status) without reading the wording.
-MessageKind KindOf(CoilCheckProblem problem) {
-    switch (problem) {
-        case CoilCheckProblem::kNone:
-        case CoilCheckProblem::kTurns:
-            return MessageKind::kCheckTurns;
-        case CoilCheckProblem::kDiameter:
-            return MessageKind::kCheckDiameter;
-        case CoilCheckProblem::kPitch:
-            return MessageKind::kCheckPitch;
-        case CoilCheckProblem::kWire:
-            return MessageKind::kCheckNoWire;
-        case CoilCheckProblem::kDiameterBelowWire:
-            return MessageKind::kCheckDiameterBelowWire;
-        case CoilCheckProblem::kOverlap:
-            return MessageKind::kCheckWireOverlaps;
-        case CoilCheckProblem::kOutOfRange:
-            return MessageKind::kCheckOutOfRange;
-        case CoilCheckProblem::kTarget:
-            return MessageKind::kCheckTarget;
-    }
-    return MessageKind::kCheckTurns;
-}
-
 CoilCheckOutcome Refuse(CoilCheckProblem problem, std::string text) {
     CoilCheckOutcome outcome;
     outcome.problem = problem;
-    outcome.message = {std::move(text), kCaption, KindOf(problem)};
+    outcome.message = {std::move(text), kCaption, &ProblemOf(problem)};
     return outcome;
 }
 
@@ -314,7 +289,8 @@ std::string PlainNumberText(double value, int significant) {
 }
 
 CoilCheckOutcome CheckCoil(std::string_view turnsText, std::string_view diameterText,
-                           std::string_view pitchText, int wireIndex, std::string_view targetText) {
+                           std::string_view pitchText, int wireIndex, std::string_view targetText,
+                           Drawn drawn) {
     const double turns = ReadNumber(turnsText);
     const double diameter = ReadNumber(diameterText);
     const double pitch = ReadNumber(pitchText);
@@ -470,8 +446,9 @@ CoilCheckOutcome CheckCoil(std::string_view turnsText, std::string_view diameter
                                " in apart, so they overlap by " + GapText(-f.gapInches) +
                                " in. A coil like this cannot be wound: widen the spacing or "
                                "pick a thinner wire.",
-                           kCaption, KindOf(CoilCheckProblem::kOverlap)};
+                           kCaption, &ProblemOf(CoilCheckProblem::kOverlap)};
     }
+    if (drawn == Drawn::kNoPictures) return outcome;
 
     std::string description = "Side view of the winding, to scale: " + TurnsText(turns) +
                               (turns == 1.0 ? " turn of " : " turns of ") + gauge + ", " +

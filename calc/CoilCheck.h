@@ -95,6 +95,41 @@ enum class CoilCheckProblem {
     kTarget,             // a target that is given but is not a positive number
 };
 
+// The check's problems as its panel describes them, in the order above from kTurns on.
+inline constexpr std::array<PanelProblem, 8> kCoilCheckProblems{{
+    {.name = "turns",
+     .exitStatus = 5,
+     .manual = "The coil check's turn count is not a whole number of at least 1."},
+    {.name = "diameter",
+     .exitStatus = 6,
+     .manual = "The coil check's diameter is not a positive number."},
+    {.name = "pitch",
+     .exitStatus = 7,
+     .manual = "The coil check's spacing is not a positive number."},
+    {.name = "no-wire",
+     .exitStatus = 8,
+     .manual = "The coil check was given no wire size.",
+     .asksForListEntry = true},
+    {.name = "diameter-below-wire",
+     .exitStatus = 9,
+     .manual = "The coil check's diameter is no more than the wire's own diameter."},
+    {.name = "wire-overlaps",
+     .exitStatus = 10,
+     .manual = "The coil check's wire is thicker than the spacing: the turns would overlap. The "
+               "figures that need no wire are printed all the same.",
+     .comesWithFigures = true},
+    {.name = "out-of-range",
+     .exitStatus = 11,
+     .manual = "The coil check's sizes give a figure too large or too small for it to compute, or "
+               "a size is given that a double cannot hold (N=1e400, S=1e-400)."},
+    {.name = "target",
+     .exitStatus = 12,
+     .manual = "The coil check's target is given but is not a positive number."},
+}};
+constexpr const PanelProblem& ProblemOf(CoilCheckProblem problem) {
+    return kCoilCheckProblems[static_cast<std::size_t>(problem) - 1];
+}
+
 inline constexpr double kNoCount = 0.0;
 
 // The numbers behind the texts, SI units unless named otherwise; NaN where not computed (the
@@ -140,9 +175,11 @@ struct CoilCheckOutcome {
 };
 
 // turns, diameter and pitch are field texts; wireIndex is the wire list's choice (0 for #14);
-// target is the wanted inductance's text in microhenries, blank for none.
+// target is the wanted inductance's text in microhenries, blank for none. The drawing is left
+// empty when none is asked for.
 CoilCheckOutcome CheckCoil(std::string_view turns, std::string_view diameter,
-                           std::string_view pitch, int wireIndex, std::string_view target = {});
+                           std::string_view pitch, int wireIndex, std::string_view target = {},
+                           Drawn drawn = Drawn::kPictures);
 
 // The most turns the target's counts go to: every count up to it is written whole. A target
 // that needs more is said to ("more than 999999999999999 turns").

@@ -13,138 +13,11 @@ namespace lumbrel {
 
 namespace {
 
-using enum FieldRole;
+using namespace rows;
 
-// A press reads as much as the buffer holds; the tank panel has always passed one character
-// fewer as its count.
-constexpr int kReadCount = kFieldBufferSize;
-constexpr int kTankReadCount = kFieldBufferSize - 1;
-
-constexpr PanelField kInductanceField{kInductance, "L", "Inductance", "uH", true, true, false};
-constexpr PanelField kCapacitanceField{kCapacitance, "C", "Capacitance", "pF", true, true, false};
-constexpr PanelField kFrequencyField{kFrequency, "F", "Frequency", "Hz", true, true, false};
-constexpr PanelField kReactanceField{kReactance, "X", "Reactance", "ohms", true, true, false};
-
-constexpr std::array kResonanceFields{
-    kInductanceField,
-    kCapacitanceField,
-    kFrequencyField,
-    PanelField{kPi, "Pi", "", "", false, true, false, false},
-};
-constexpr std::array<std::uint8_t, 3> kResonanceReads{1, 0, 2};  // C, L, F
-
-constexpr std::array kInductiveFields{kInductanceField, kFrequencyField, kReactanceField};
-constexpr std::array kCapacitiveFields{kCapacitanceField, kFrequencyField, kReactanceField};
-constexpr std::array<std::uint8_t, 3> kReactanceReads{2, 0, 1};  // X, the component, F
-
-constexpr std::array kCoilFields{
-    PanelField{kInductance, "L", "Inductance", "uH", true, false, false},
-    PanelField{kDiameter, "D", "Diameter", "inches", true, false, false},
-    PanelField{kSpacing, "S", "Spacing", "inches", true, false, false},
-    PanelField{kTurns, "Turns", "", "", false, true, true},
-    PanelField{kLength, "Len", "Length", "inches", false, true, true},
-    PanelField{kStatus, "Status", "", "", false, true, true},
-};
-constexpr std::array kTankFields{
-    PanelField{kLowFrequency, "Low", "LowFreq", "Hz", true, false, false},
-    PanelField{kHighFrequency, "High", "HighFreq", "Hz", true, false, false},
-    PanelField{kSwingCapacitance, "C1", "", "pF", true, false, false},
-    PanelField{kInductance, "L", "Inductance", "uH", false, true, false},
-    PanelField{kFixedCapacitance, "C2", "", "pF", false, true, false},
-};
-constexpr std::array kWireFields{
-    PanelField{kGauge, "Size", "Gauge", "AWG", true, false, false},
-    PanelField{kWireDiameter, "Dia", "Diameter", "inches", false, true, false},
-};
-// The check's wire is typed as the wire panel's Size is, and its target, which may be left
-// blank, as an inductance. Its results follow the core's order (CoilCheck.h), after the five
-// typed fields, labelled with the core's words. A result's
-// text carries its own unit ("10.39 uH", "39 MHz"), which changes with the figure.
-constexpr std::size_t kCheckFirstResult = 5;
-constexpr std::string_view CheckWord(CoilCheckField field) {
-    return kCoilCheckFieldNames[static_cast<std::size_t>(field)];
-}
-constexpr PanelField CheckResult(FieldRole role, std::string_view name, CoilCheckField field) {
-    return PanelField{role, name, CheckWord(field), "", false, true, false};
-}
-constexpr std::array kCheckFields{
-    PanelField{kTurns, "N", "Turns", "", true, false, false},
-    PanelField{kDiameter, "D", "Diameter", "inches", true, false, false},
-    PanelField{kSpacing, "S", "Spacing", "inches", true, false, false},
-    PanelField{kGauge, "Size", "Gauge", "AWG", true, false, false},
-    PanelField{kInductance, "Target", "", "uH", true, false, false},
-    CheckResult(kRoundWireInductance, "L", CoilCheckField::kRoundWire),
-    CheckResult(kSheetInductance, "Lsheet", CoilCheckField::kSheet),
-    CheckResult(kWheelerInductance, "Lwheeler", CoilCheckField::kWheeler),
-    CheckResult(kDeviation, "Dev", CoilCheckField::kDeviation),
-    CheckResult(kWireFit, "Fit", CoilCheckField::kFit),
-    CheckResult(kWireLength, "Wire", CoilCheckField::kWireLength),
-    CheckResult(kResistance, "R", CoilCheckField::kResistance),
-    CheckResult(kSelfCapacitance, "C", CoilCheckField::kCapacitance),
-    CheckResult(kSelfResonance, "SRF", CoilCheckField::kSelfResonance),
-    PanelField{kTargetTurns, "Turns", CheckWord(CoilCheckField::kTargetTurns), "", false, true,
-               false, true, true},
-};
-static_assert(kCheckFields.size() == kCheckFirstResult + kCoilCheckFieldCount);
-
-// The dial's typed fields take the core's names and units, its results the core's names and
-// words, in the core's orders (TuningDial.h); the tank's three keep the tank's roles, so that
-// the dial can open with the tank's answer.
-constexpr std::size_t kDialFirstResult = kTuningDialInputCount;
-constexpr PanelField DialInput(FieldRole role, TuningDialInput input) {
-    const TuningDialInputName& named = kTuningDialInputNames[static_cast<std::size_t>(input)];
-    return PanelField{role, named.name, "", named.unit, true, false, false};
-}
-constexpr PanelField DialResult(FieldRole role, TuningDialField field) {
-    const TuningDialFieldName& named = kTuningDialFieldNames[static_cast<std::size_t>(field)];
-    // A word that is the name itself ("Marks") is no second name.
-    const std::string_view word = named.word == named.name ? std::string_view() : named.word;
-    return PanelField{role, named.name, word, "", false, true, false};
-}
-constexpr std::array kDialFields{
-    DialInput(kInductance, TuningDialInput::kL),
-    DialInput(kFixedCapacitance, TuningDialInput::kC2),
-    DialInput(kSwingCapacitance, TuningDialInput::kC1),
-    DialInput(kDialLaw, TuningDialInput::kLaw),
-    DialInput(kMinimumCapacitance, TuningDialInput::kCmin),
-    DialInput(kSelfCapacitance, TuningDialInput::kCself),
-    DialInput(kStrayCapacitance, TuningDialInput::kStray),
-    DialInput(kSpan, TuningDialInput::kSpan),
-    DialResult(kAddCapacitance, TuningDialField::kAdd),
-    DialResult(kLowFrequency, TuningDialField::kLow),
-    DialResult(kHighFrequency, TuningDialField::kHigh),
-    DialResult(kLowSpread, TuningDialField::kSpreadLow),
-    DialResult(kHighSpread, TuningDialField::kSpreadHigh),
-    DialResult(kDialFrequencies, TuningDialField::kDial),
-    DialResult(kDialMarks, TuningDialField::kMarks),
-};
-static_assert(kDialFields.size() == kDialFirstResult + kTuningDialFieldCount);
-
-constexpr std::array<std::uint8_t, 3> kInOrder{0, 1, 2};
-constexpr std::array<std::uint8_t, 5> kCheckReads{0, 1, 2, 3, 4};
-constexpr std::array<std::uint8_t, kTuningDialInputCount> kDialReads{0, 1, 2, 3, 4, 5, 6, 7};
 // The most fields any panel reads.
-constexpr std::size_t kMostReads = kDialReads.size();
-
-constexpr std::array kPanels{
-    PanelDescription{PanelId::kResonance, "res", "Resonant Frequency", kResonanceFields,
-                     kResonanceReads, kReadCount, false},
-    PanelDescription{PanelId::kInductiveReactance, "xl", "Inductive Reactance", kInductiveFields,
-                     kReactanceReads, kReadCount, false},
-    PanelDescription{PanelId::kCapacitiveReactance, "xc", "Capacitive Reactance", kCapacitiveFields,
-                     kReactanceReads, kReadCount, false},
-    PanelDescription{PanelId::kCoil, "coil", "Coil Calculator", kCoilFields, kInOrder, kReadCount,
-                     false},
-    PanelDescription{PanelId::kTank, "tank", "Tank circuit", kTankFields, kInOrder, kTankReadCount,
-                     false},
-    PanelDescription{PanelId::kWire, "wire", "Wire Size", kWireFields, std::span(kInOrder).first(1),
-                     kReadCount, true},
-    PanelDescription{PanelId::kCoilCheck, "check", "Coil Check", kCheckFields, kCheckReads,
-                     kReadCount, false},
-    PanelDescription{PanelId::kTuningDial, "dial", "Tuning dial", kDialFields, kDialReads,
-                     kReadCount, false, true},
-};
-static_assert(kPanels.size() == kPanelCount);
+constexpr std::size_t kMostReads = kMostTypedFields;
+constexpr const auto& kPanels = kPanelRows;
 
 constexpr bool InPanelOrder() {
     for (std::size_t i = 0; i < kPanels.size(); ++i) {
@@ -168,13 +41,26 @@ constexpr bool ReadsAreTypedFields() {
 }
 static_assert(ReadsAreTypedFields());
 
-constexpr bool ReadsFitThePress() {
+// A problem is one exit status, and one exit status one problem, whichever panels share it; the
+// command line keeps 0, 4 and 64 on for its own meanings.
+constexpr bool OneStatusAProblem() {
     for (const PanelDescription& panel : kPanels) {
-        if (panel.readOrder.size() > kMostReads) return false;
+        for (const PanelProblem& problem : panel.problems) {
+            if (problem.exitStatus <= 0 || problem.exitStatus == 4 || problem.exitStatus >= 64)
+                return false;
+            for (const PanelDescription& other : kPanels) {
+                for (const PanelProblem& another : other.problems) {
+                    const bool same = &problem == &another;
+                    if (!same && (problem.exitStatus == another.exitStatus ||
+                                  (&panel == &other && problem.name == another.name)))
+                        return false;
+                }
+            }
+        }
     }
     return true;
 }
-static_assert(ReadsFitThePress());
+static_assert(OneStatusAProblem());
 
 constexpr bool ReadsFitTheBuffer() {
     for (const PanelDescription& panel : kPanels) {
@@ -252,23 +138,24 @@ PanelAnswer PickWire(std::string_view entry) {
     return PanelAnswer::Writes(FieldWrite(1, WireDiameterText(index)));
 }
 
-PanelAnswer PressDial(std::span<const std::string_view> texts) {
-    TuningDialOutcome tuned = TuneDial(texts);
+PanelAnswer PressDial(std::span<const std::string_view> texts, Drawn drawn) {
+    TuningDialOutcome tuned = TuneDial(texts, drawn);
     std::vector<FieldWrite> writes;
     writes.reserve(tuned.writes.size());
     for (FieldWrite& write : tuned.writes) {
         writes.emplace_back(kDialFirstResult + write.field, std::move(write.text));
     }
-    if (!tuned.HasMessage()) {
-        return PanelAnswer::Writes(std::move(writes))
-            .WithDialDrawings(std::move(tuned.curve), std::move(tuned.scale));
+    if (writes.empty()) return PanelAnswer::MessageWithWrites(std::move(tuned.message), {});
+    std::vector<Picture> pictures;
+    if (drawn == Drawn::kPictures) {
+        pictures.reserve(kDialPictures.size());
+        pictures.emplace_back(std::move(tuned.curve));
+        pictures.emplace_back(std::move(tuned.scale));
     }
-    if (writes.empty()) {
-        return PanelAnswer::Message(tuned.message.kind, std::move(tuned.message.text),
-                                    std::move(tuned.message.caption));
-    }
-    return PanelAnswer::MessageWithWrites(std::move(tuned.message), std::move(writes))
-        .WithDialDrawings(std::move(tuned.curve), std::move(tuned.scale));
+    PanelAnswer answer = tuned.HasMessage() ? PanelAnswer::MessageWithWrites(
+                                                  std::move(tuned.message), std::move(writes))
+                                            : PanelAnswer::Writes(std::move(writes));
+    return std::move(answer).WithPictures(std::move(pictures));
 }
 
 // The number a text starts with and the word after it: "1.6" and "pF" of "1.6 pF (estimate)".
@@ -281,22 +168,20 @@ std::string NumberInUnit(std::string_view shown, std::string_view unit) {
     return std::string(shown.substr(0, space));
 }
 
-PanelAnswer PressCheck(std::string_view turns, std::string_view diameter, std::string_view pitch,
-                       std::string_view entry, std::string_view target) {
-    CoilCheckOutcome checked = CheckCoil(turns, diameter, pitch, WireIndexOfText(entry), target);
+PanelAnswer PressCheck(std::span<const std::string_view> in, Drawn drawn) {
+    CoilCheckOutcome checked = CheckCoil(in[0], in[1], in[2], WireIndexOfText(in[3]), in[4], drawn);
     std::vector<FieldWrite> writes;
     writes.reserve(checked.writes.size());
     for (FieldWrite& write : checked.writes) {
         writes.emplace_back(kCheckFirstResult + write.field, std::move(write.text));
     }
-    if (!checked.HasMessage())
-        return PanelAnswer::Writes(std::move(writes)).WithDrawing(std::move(checked.drawing));
-    if (writes.empty()) {
-        return PanelAnswer::Message(checked.message.kind, std::move(checked.message.text),
-                                    std::move(checked.message.caption));
-    }
-    return PanelAnswer::MessageWithWrites(std::move(checked.message), std::move(writes))
-        .WithDrawing(std::move(checked.drawing));
+    if (writes.empty()) return PanelAnswer::MessageWithWrites(std::move(checked.message), {});
+    std::vector<Picture> pictures;
+    if (drawn == Drawn::kPictures) pictures.emplace_back(std::move(checked.drawing));
+    PanelAnswer answer = checked.HasMessage() ? PanelAnswer::MessageWithWrites(
+                                                    std::move(checked.message), std::move(writes))
+                                              : PanelAnswer::Writes(std::move(writes));
+    return std::move(answer).WithPictures(std::move(pictures));
 }
 
 }  // namespace
@@ -335,7 +220,8 @@ double PanelPi() {
     return std::atan(1.0) * 4.0;
 }
 
-PanelAnswer PressPanel(PanelId panel, std::span<const std::string_view> texts, double pi) {
+PanelAnswer PressPanel(PanelId panel, std::span<const std::string_view> texts, double pi,
+                       Drawn drawn) {
     const PanelDescription& described = Describe(panel);
     std::array<std::string_view, kMostReads> in{};
     for (std::size_t i = 0; i < in.size() && i < texts.size(); ++i) {
@@ -355,15 +241,15 @@ PanelAnswer PressPanel(PanelId panel, std::span<const std::string_view> texts, d
         case PanelId::kWire:
             return PickWire(in[0]);
         case PanelId::kCoilCheck:
-            return PressCheck(in[0], in[1], in[2], in[3], in[4]);
+            return PressCheck(in, drawn);
         case PanelId::kTuningDial:
-            return PressDial(in);
+            return PressDial(in, drawn);
     }
     return PanelAnswer::Writes({});
 }
 
-PanelAnswer PressPanel(PanelId panel, std::span<const std::string_view> texts) {
-    return PressPanel(panel, texts, PanelPi());
+PanelAnswer PressPanel(PanelId panel, std::span<const std::string_view> texts, Drawn drawn) {
+    return PressPanel(panel, texts, PanelPi(), drawn);
 }
 
 }  // namespace lumbrel

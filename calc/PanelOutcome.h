@@ -14,9 +14,12 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "CoilDrawing.h"
@@ -58,126 +61,100 @@ inline std::string WrittenText(const std::vector<FieldWrite>& writes, FieldPlace
     return {};
 }
 
-// What a message box says about the texts it was given, so that no caller has to tell one
-// message from another by its wording.
-enum class MessageKind {
-    kTooManyBlankFields,  // more than one field left blank, nothing solved
-    kNothingToCalculate,  // no field left blank
-    kCoilDoesNotSettle,   // the coil's passes would never settle on a turn count
-    // The coil check's.
-    kCheckTurns,              // the turn count is not a whole number of at least 1
-    kCheckDiameter,           // the diameter is not a positive number
-    kCheckPitch,              // the pitch is not a positive number
-    kCheckNoWire,             // no entry of the wire list is picked
-    kCheckDiameterBelowWire,  // the diameter is no more than the wire's own
-    kCheckWireOverlaps,       // the wire is thicker than the pitch: comes with writes
-    kCheckOutOfRange,         // a figure too large or too small for a double
-    kCheckTarget,             // a target inductance given that is not a positive number
-    // The tuning dial's.
-    kDialInductance,          // L is not a positive number
-    kDialFixedCapacitance,    // C2 is not a positive number
-    kDialSwingCapacitance,    // C1 is not a positive number
-    kDialLaw,                 // none of the four laws
-    kDialMinimumCapacitance,  // Cmin is negative
-    kDialSelfCapacitance,     // Cself is negative
-    kDialStrayCapacitance,    // Stray is negative
-    kDialSpan,                // the span is not above 0, or above 360 degrees
-    kDialHighEndOutOfReach,   // Cmin + Cself + Stray exceed C2: comes with writes
-    kDialOutOfRange,          // a figure too large or too small for a double
+// One of a panel's problems: what a press of it can refuse, and how every front end speaks of
+// it. Each panel lists its problems in its description (PanelDescription.h); a message names
+// the problem it reports, so that no caller tells one message from another by its wording.
+struct PanelProblem {
+    std::string_view name = {};  // how tables and scripts name it: "too-many-blank-fields"
+    int exitStatus = 0;          // the command line's exit status for it
+    // The words the command line's --help gives it ("more than one blank field"), and the
+    // manual's sentence for it, as the manual reads once its markup is taken out.
+    std::string_view brief = {};
+    std::string_view manual = {};
+    // A message that asks for an entry of a list: a front end without the list names the
+    // entries instead.
+    bool asksForListEntry = false;
+    // A message that comes with the figures the fault leaves standing (PanelAnswer).
+    bool comesWithFigures = false;
 };
 
 struct PanelMessage {
     std::string text;
     std::string caption;
-    MessageKind kind = MessageKind::kTooManyBlankFields;
+    const PanelProblem* problem = nullptr;  // one of its panel's problems
     friend bool operator==(const PanelMessage&, const PanelMessage&) = default;
 };
 
-class PanelOutcome {
+// One of a panel's pictures as plain geometry; which kind a panel draws, and what it calls
+// each, its description says (PanelPicture).
+using Picture = std::variant<CoilDrawing, DialDrawing>;
+
+// Whether a press draws its pictures: a batch of rows, or figures printed as text, shows none,
+// and drawing them is most of a picture panel's work.
+enum class Drawn : bool { kNoPictures, kPictures };
+
+class PanelAnswer {
 public:
     using Write = FieldWrite;
 
-    static PanelOutcome Message(MessageKind kind, std::string text, std::string caption) {
-        PanelOutcome outcome;
+    static PanelAnswer Message(const PanelProblem& problem, std::string text, std::string caption) {
+        PanelAnswer outcome;
         outcome.isMessage_ = true;
-        outcome.message_ = {std::move(text), std::move(caption), kind};
+        outcome.message_ = {std::move(text), std::move(caption), &problem};
         return outcome;
     }
-    static PanelOutcome Writes(std::vector<Write> writes) {
-        PanelOutcome outcome;
+    static PanelAnswer Writes(std::vector<Write> writes) {
+        PanelAnswer outcome;
         outcome.writes_ = std::move(writes);
         return outcome;
     }
     // The same for a panel that writes a field or two: each text is moved in, where a braced
     // list would copy it, and a batch of a million rows feels every copy.
     template <class... More>
-    static PanelOutcome Writes(Write first, More... more) {
-        PanelOutcome outcome;
+    static PanelAnswer Writes(Write first, More... more) {
+        PanelAnswer outcome;
         outcome.writes_.reserve(1 + sizeof...(more));
         outcome.writes_.push_back(std::move(first));
         (outcome.writes_.push_back(std::move(more)), ...);
         return outcome;
     }
     // A message with the writes of what could still be worked out (see above).
-    static PanelOutcome MessageWithWrites(PanelMessage message, std::vector<Write> writes) {
-        PanelOutcome outcome;
+    static PanelAnswer MessageWithWrites(PanelMessage message, std::vector<Write> writes) {
+        PanelAnswer outcome;
         outcome.isMessage_ = true;
         outcome.message_ = std::move(message);
         outcome.writes_ = std::move(writes);
         return outcome;
     }
 
-    // The picture that goes with the writes: the coil check's winding; empty for every other
-    // panel, and after a message that writes nothing.
-    PanelOutcome&& WithDrawing(CoilDrawing drawing) && {
-        Drawn().coil = std::move(drawing);
+    // The pictures that go with the writes, one for each its panel's description lists, in its
+    // order (a picture that cannot be drawn is there but empty); none for a panel without
+    // pictures, after a message that writes nothing, and for a press that was asked for none.
+    PanelAnswer&& WithPictures(std::vector<Picture> pictures) && {
+        if (!pictures.empty())
+            pictures_ = std::make_unique<std::vector<Picture>>(std::move(pictures));
         return std::move(*this);
     }
 
     bool IsMessage() const { return isMessage_; }
     const PanelMessage& GetMessage() const { return message_; }
-    // The tuning dial's two pictures: its tuning curve and the scale to print; empty for every
-    // other panel, and after a message that writes nothing.
-    PanelOutcome&& WithDialDrawings(DialDrawing curve, DialDrawing scale) && {
-        Drawn().dialCurve = std::move(curve);
-        Drawn().dialScale = std::move(scale);
-        return std::move(*this);
-    }
-
-    // A message's writes are empty but for kCheckWireOverlaps and kDialHighEndOutOfReach.
+    // A message's writes are empty but for the check's wire that overlaps and the dial whose
+    // high end is out of reach.
     const std::vector<Write>& GetWrites() const { return writes_; }
-    const CoilDrawing& GetDrawing() const { return Pictures().coil; }
-    const DialDrawing& GetDialCurve() const { return Pictures().dialCurve; }
-    const DialDrawing& GetDialScale() const { return Pictures().dialScale; }
+    std::span<const Picture> GetPictures() const {
+        if (!pictures_) return {};
+        return *pictures_;
+    }
 
 private:
-    // Most answers have no picture, and the pictures are large: they live apart, made only
-    // for the answers that have one, so a plain answer is quick to make and to drop.
-    struct Drawings {
-        CoilDrawing coil;
-        DialDrawing dialCurve;
-        DialDrawing dialScale;
-    };
-
-    PanelOutcome() = default;
-    Drawings& Drawn() {
-        if (!drawings_) drawings_ = std::make_unique<Drawings>();
-        return *drawings_;
-    }
-    const Drawings& Pictures() const {
-        static const Drawings kNone;
-        return drawings_ ? *drawings_ : kNone;
-    }
+    PanelAnswer() = default;
 
     bool isMessage_ = false;
     PanelMessage message_;
     std::vector<Write> writes_;
-    std::unique_ptr<Drawings> drawings_;
+    // Most answers have no picture, and pictures are large: they live apart, made only for the
+    // answers that have them, so a plain answer is quick to make and to drop.
+    std::unique_ptr<std::vector<Picture>> pictures_;
 };
-
-using ResonanceOutcome = PanelOutcome;
-using ReactanceOutcome = PanelOutcome;
-using CoilOutcome = PanelOutcome;
-using TankOutcome = PanelOutcome;
 
 }  // namespace lumbrel

@@ -34,8 +34,8 @@ constexpr ReactancePanel kCapacitive{
     [](double x, double c, double pi) { return 1.0 / (((2.0 * pi) * c) * x); },
 };
 
-ReactanceOutcome Solve(const ReactancePanel& panel, std::string_view xText,
-                       std::string_view componentText, std::string_view fText, double pi) {
+PanelAnswer Solve(const ReactancePanel& panel, std::string_view xText,
+                  std::string_view componentText, std::string_view fText, double pi) {
     enum Index { kReactance, kComponent, kFrequency };
     std::array<double, 3> values{};
     const int blank =
@@ -46,22 +46,22 @@ ReactanceOutcome Solve(const ReactancePanel& panel, std::string_view xText,
 
     switch (blank) {
         case kTooManyBlankFields:
-            return ReactanceOutcome::Message(MessageKind::kTooManyBlankFields, panel.tooManyBlanks,
-                                             "ERROR");
+            return PanelAnswer::Message(ProblemOf(SolverProblem::kTooManyBlankFields),
+                                        panel.tooManyBlanks, "ERROR");
         case kNoBlankField:
             // Nothing is blank: say so, as the resonant panel does, rather than stay silent.
-            return ReactanceOutcome::Message(MessageKind::kNothingToCalculate,
-                                             "Nothing to Calculate", "ERROR");
+            return PanelAnswer::Message(ProblemOf(SolverProblem::kNothingToCalculate),
+                                        "Nothing to Calculate", "ERROR");
         case kReactance:
-            return ReactanceOutcome::Writes(
+            return PanelAnswer::Writes(
                 FieldWrite(ReactanceField::kReactance,
                            FormatText("%8.3e", panel.reactance(component, f, pi))));
         case kComponent:
-            return ReactanceOutcome::Writes(
+            return PanelAnswer::Writes(
                 FieldWrite(ReactanceField::kComponent,
                            FormatText("%8.3e", panel.component(x, f, pi) * panel.scale)));
         default:
-            return ReactanceOutcome::Writes(
+            return PanelAnswer::Writes(
                 FieldWrite(ReactanceField::kFrequency,
                            FormatText("%8.3e", panel.frequency(x, component, pi))));
     }
@@ -69,13 +69,13 @@ ReactanceOutcome Solve(const ReactancePanel& panel, std::string_view xText,
 
 }  // namespace
 
-ReactanceOutcome SolveInductiveReactance(std::string_view x, std::string_view l, std::string_view f,
-                                         double pi) {
+PanelAnswer SolveInductiveReactance(std::string_view x, std::string_view l, std::string_view f,
+                                    double pi) {
     return Solve(kInductive, x, l, f, pi);
 }
 
-ReactanceOutcome SolveCapacitiveReactance(std::string_view x, std::string_view c,
-                                          std::string_view f, double pi) {
+PanelAnswer SolveCapacitiveReactance(std::string_view x, std::string_view c, std::string_view f,
+                                     double pi) {
     return Solve(kCapacitive, x, c, f, pi);
 }
 

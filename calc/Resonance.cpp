@@ -6,8 +6,8 @@
 
 namespace lumbrel {
 
-ResonanceOutcome SolveResonance(std::string_view cText, std::string_view lText,
-                                std::string_view fText, double pi) {
+PanelAnswer SolveResonance(std::string_view cText, std::string_view lText, std::string_view fText,
+                           double pi) {
     enum Index { kC, kL, kF };
     std::array<double, 3> values{};
     // Picofarads and microhenries are divided down to farads and henries; hertz stay.
@@ -18,29 +18,28 @@ ResonanceOutcome SolveResonance(std::string_view cText, std::string_view lText,
 
     switch (blank) {
         case kTooManyBlankFields:
-            return ResonanceOutcome::Message(MessageKind::kTooManyBlankFields,
-                                             "More than one blank field", "Error");
+            return PanelAnswer::Message(ProblemOf(SolverProblem::kTooManyBlankFields),
+                                        "More than one blank field", "Error");
         case kNoBlankField:
             // Upper case on purpose: this caption has always differed from the blank-field one.
-            return ResonanceOutcome::Message(MessageKind::kNothingToCalculate,
-                                             "Nothing to Calculate", "ERROR");
+            return PanelAnswer::Message(ProblemOf(SolverProblem::kNothingToCalculate),
+                                        "Nothing to Calculate", "ERROR");
         case kC: {
             const double omega = (2.0 * pi) * f;
             c = 1.0 / ((l * omega) * omega);
-            return ResonanceOutcome::Writes(
+            return PanelAnswer::Writes(
                 FieldWrite(ResonanceField::kC, FormatText("%6.5e", c * 1e12)));
         }
         case kL: {
             const double omega = (2.0 * pi) * f;
             l = 1.0 / ((c * omega) * omega);
-            return ResonanceOutcome::Writes(
+            return PanelAnswer::Writes(
                 FieldWrite(ResonanceField::kL, FormatText("%6.5e", l * 1e6)));
         }
         default:
             f = 1.0 / ((2.0 * SquareRoot(l * c)) * pi);
-            return ResonanceOutcome::Writes(
-                FieldWrite(ResonanceField::kF, FormatText("%8.6e", f)),
-                FieldWrite(ResonanceField::kPi, FormatText("%6.4f", pi)));
+            return PanelAnswer::Writes(FieldWrite(ResonanceField::kF, FormatText("%8.6e", f)),
+                                       FieldWrite(ResonanceField::kPi, FormatText("%6.4f", pi)));
     }
 }
 

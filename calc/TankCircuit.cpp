@@ -16,7 +16,7 @@ double InverseSquaredOmega(double frequency, double pi) {
 
 }  // namespace
 
-TankOutcome SolveTankCircuit(std::string_view lowText, std::string_view highText,
+PanelAnswer SolveTankCircuit(std::string_view lowText, std::string_view highText,
                              std::string_view c1Text, double pi) {
     const double low = ReadNumber(lowText);
     const double high = ReadNumber(highText);
@@ -26,7 +26,7 @@ TankOutcome SolveTankCircuit(std::string_view lowText, std::string_view highText
     const double l = (InverseSquaredOmega(low, pi) - InverseSquaredOmega(high, pi)) / c1;
     const double c2 = 1.0 / ((((2.0 * pi) * high) * ((2.0 * pi) * high)) * l);
 
-    return TankOutcome::Writes(FieldWrite(TankField::kL, FormatText("%6f", l * 1e6)),
+    return PanelAnswer::Writes(FieldWrite(TankField::kL, FormatText("%6f", l * 1e6)),
                                FieldWrite(TankField::kC2, FormatText("%6f", c2 * 1e12)));
 }
 

@@ -94,7 +94,7 @@ Decimal DecimalOf(std::int64_t digits, int exponent) {
 TuningDialOutcome Refuse(TuningDialProblem problem, std::string text) {
     TuningDialOutcome outcome;
     outcome.problem = problem;
-    outcome.message = {std::move(text), kCaption, KindOf(problem)};
+    outcome.message = {std::move(text), kCaption, &ProblemOf(problem)};
     return outcome;
 }
 
@@ -321,35 +321,7 @@ std::string TuningDialOutcome::TextOf(TuningDialField field) const {
     return WrittenText(writes, static_cast<FieldPlace>(field));
 }
 
-MessageKind KindOf(TuningDialProblem problem) {
-    using P = TuningDialProblem;
-    switch (problem) {
-        case P::kInductance:
-            return MessageKind::kDialInductance;
-        case P::kFixedCapacitance:
-            return MessageKind::kDialFixedCapacitance;
-        case P::kSwingCapacitance:
-            return MessageKind::kDialSwingCapacitance;
-        case P::kLaw:
-            return MessageKind::kDialLaw;
-        case P::kMinimumCapacitance:
-            return MessageKind::kDialMinimumCapacitance;
-        case P::kSelfCapacitance:
-            return MessageKind::kDialSelfCapacitance;
-        case P::kStrayCapacitance:
-            return MessageKind::kDialStrayCapacitance;
-        case P::kSpan:
-            return MessageKind::kDialSpan;
-        case P::kHighEndOutOfReach:
-            return MessageKind::kDialHighEndOutOfReach;
-        case P::kNone:
-        case P::kOutOfRange:
-            break;
-    }
-    return MessageKind::kDialOutOfRange;
-}
-
-TuningDialOutcome TuneDial(std::span<const std::string_view> texts) {
+TuningDialOutcome TuneDial(std::span<const std::string_view> texts, Drawn drawn) {
     const auto text = [&texts](TuningDialInput input) {
         const auto index = static_cast<std::size_t>(input);
         return index < texts.size() ? texts[index] : std::string_view{};
@@ -467,9 +439,10 @@ TuningDialOutcome TuneDial(std::span<const std::string_view> texts) {
                                "dial covers " +
                                FrequencyText(f.lowHertz) + " to " + FrequencyText(f.highHertz) +
                                ".",
-                           kCaption, KindOf(P::kHighEndOutOfReach)};
+                           kCaption, &ProblemOf(P::kHighEndOutOfReach)};
     }
     outcome.figures = std::move(f);
+    if (drawn == Drawn::kNoPictures) return outcome;
     outcome.curve = DrawTuningCurve(outcome.figures);
     outcome.scale = DrawDialScale(outcome.figures, kDialScaleDiameter);
     return outcome;

@@ -133,6 +133,45 @@ enum class TuningDialProblem {
     kOutOfRange,          // a figure too large (or too small) for a double
 };
 
+// The dial's problems as its panel describes them, in the order above from kInductance on.
+inline constexpr std::array<PanelProblem, 10> kTuningDialProblems{{
+    {.name = "inductance",
+     .exitStatus = 13,
+     .manual = "The tuning dial's L is not a positive number."},
+    {.name = "fixed-capacitance",
+     .exitStatus = 14,
+     .manual = "The tuning dial's C2 is not a positive number."},
+    {.name = "swing-capacitance",
+     .exitStatus = 15,
+     .manual = "The tuning dial's C1 is not a positive number."},
+    {.name = "law",
+     .exitStatus = 16,
+     .manual = "The tuning dial's law is none of slc, slw, slf and log."},
+    {.name = "minimum-capacitance",
+     .exitStatus = 17,
+     .manual = "The tuning dial's Cmin is negative."},
+    {.name = "self-capacitance",
+     .exitStatus = 18,
+     .manual = "The tuning dial's Cself is negative."},
+    {.name = "stray-capacitance",
+     .exitStatus = 19,
+     .manual = "The tuning dial's Stray is negative."},
+    {.name = "span",
+     .exitStatus = 20,
+     .manual = "The tuning dial's span is not above 0, or above 360 degrees."},
+    {.name = "high-end-out-of-reach",
+     .exitStatus = 21,
+     .manual = "Cmin, Cself and Stray come to more than the tuning dial's C2: its high end cannot "
+               "be reached. The lines of the dial with nothing added are printed all the same.",
+     .comesWithFigures = true},
+    {.name = "out-of-range",
+     .exitStatus = 22,
+     .manual = "The tuning dial's figures are too large or too small for it to compute."},
+}};
+constexpr const PanelProblem& ProblemOf(TuningDialProblem problem) {
+    return kTuningDialProblems[static_cast<std::size_t>(problem) - 1];
+}
+
 // How the capacitance runs between the dial's two ends: the law, and the coil and the two
 // capacitances it tunes with (farads and henries). The frequency at any fraction of the
 // rotation, its slope and the fraction at any frequency, all from the law's own formula.
@@ -182,7 +221,7 @@ struct TuningDialFigures {
 
 struct TuningDialOutcome {
     TuningDialProblem problem = TuningDialProblem::kNone;
-    // Empty text for kNone; its kind is the panels' kind for `problem` (KindOf).
+    // Empty text for kNone; it names ProblemOf(problem).
     PanelMessage message;
     // Every result in the order above when there are figures (kNone, kHighEndOutOfReach), else
     // none at all.
@@ -195,11 +234,9 @@ struct TuningDialOutcome {
     std::string TextOf(TuningDialField field) const;
 };
 
-// The panels' message kind for a problem; kNone has none and gives kDialOutOfRange.
-MessageKind KindOf(TuningDialProblem problem);
-
-// `texts` in the order of TuningDialInput; a missing one is blank.
-TuningDialOutcome TuneDial(std::span<const std::string_view> texts);
+// `texts` in the order of TuningDialInput; a missing one is blank. The curve and the scale are
+// left empty when no pictures are asked for.
+TuningDialOutcome TuneDial(std::span<const std::string_view> texts, Drawn drawn = Drawn::kPictures);
 
 // A mark's frequency n x 10^exponent Hz, as short as it is exact, in the largest unit in which
 // it is at least 1 ("1.25 MHz"); with an exponent in Hz past 10^18 and below 0.001 Hz.

@@ -109,10 +109,17 @@ ParsedArguments ParseArguments(std::span<const char* const> args) {
 
     if (request.panel == nullptr) return Fail("no panel named (panels: " + PanelList() + ")");
     if (request.svg) {
-        if (!request.panel->described->printsScale)
-            return Fail("--svg prints the tuning dial's scale; " +
+        const Printed printed = PrintedPictureOf(*request.panel);
+        if (printed.picture == nullptr) {
+            const Printed any = AnyPrintedPicture();
+            if (any.picture == nullptr) return Fail("--svg: no panel prints a picture");
+            return Fail("--svg prints the " + LowerCase(any.panel->title) + "'s " +
+                        std::string(any.picture->name) + "; " +
                         std::string(request.panel->command) + " has none");
-        if (batch) return Fail("--svg writes the scale of one dial, not of a --batch");
+        }
+        if (batch)
+            return Fail("--svg writes the " + std::string(printed.picture->name) + " of one " +
+                        std::string(request.panel->command) + ", not of a --batch");
         if (request.json) return Fail("--svg writes SVG, not --json");
     }
     if (batch) {

@@ -1,7 +1,11 @@
 #include "Help.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "ExitStatus.h"
 #include "Panels.h"
 
 namespace lumbrel::cli {
@@ -41,11 +45,9 @@ constexpr std::string_view kOptions = R"(Options:
               the lines (one dial, not with --batch or --json)
   -h, --help  this text;  -V, --version  the version
 
-Exit status: 0 done; 1 more than one blank field; 2 nothing to calculate;
-3 the coil does not settle; 4 some batch rows carry a message; 5 to 12 the
-coil check's messages; 13 to 22 the tuning dial's; 64 usage error; 65 bad
-CSV input; 74 read or write error.  See lumbrel-calc(1).
 )";
+
+constexpr std::size_t kExitStatusWidth = 74;
 
 constexpr std::size_t kWidth = 79;
 constexpr std::size_t kContinued = 9;  // where a panel's fields begin
@@ -111,11 +113,79 @@ std::string PanelLine(const Panel& panel) {
     return text + line + "\n";
 }
 
+// Each problem shared by several panels by its own words, each panel's own problems as the
+// range of their statuses, with the command line's own statuses among them in order.
+std::vector<std::string> ExitStatusParts() {
+    std::vector<std::pair<int, std::string>> parts{
+        {kExitDone, "done"},
+        {kExitSomeRowsHaveMessages, "some batch rows carry a message"},
+        {kExitUsage, "usage error"},
+        {kExitDataError, "bad CSV input"},
+        {kExitIoError, "read or write error"}};
+    bool rangeSaid = false;
+    for (const Panel& panel : AllPanels()) {
+        const std::span<const PanelProblem> problems = panel.described->problems;
+        if (problems.empty()) continue;
+        if (!problems.front().brief.empty()) {
+            for (const PanelProblem& problem : problems) {
+                if (!std::ranges::any_of(
+                        parts, [&](const auto& part) { return part.first == problem.exitStatus; }))
+                    parts.emplace_back(problem.exitStatus, std::string(problem.brief));
+            }
+            continue;
+        }
+        // "the coil check's messages", and then only "the tuning dial's": the word is said once.
+        std::string range = std::to_string(problems.front().exitStatus) + " to " +
+                            std::to_string(problems.back().exitStatus) + " the " +
+                            LowerCase(panel.title) + "'s";
+        if (!rangeSaid) range += " messages";
+        rangeSaid = true;
+        parts.emplace_back(problems.front().exitStatus, std::move(range));
+    }
+    std::ranges::stable_sort(parts, {}, [](const auto& part) { return part.first; });
+    std::vector<std::string> said;
+    for (auto& [status, words] : parts) {
+        said.push_back(words.starts_with(std::to_string(status) + " to ")
+                           ? std::move(words)
+                           : std::to_string(status) + " " + words);
+    }
+    return said;
+}
+
+// The exit statuses as one sentence, filled into lines of kExitStatusWidth columns.
+std::string ExitStatusText() {
+    std::string sentence = "Exit status: ";
+    const std::vector<std::string> parts = ExitStatusParts();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i != 0) sentence += "; ";
+        sentence += parts[i];
+    }
+    sentence += ".  See lumbrel-calc(1).";
+    std::string text;
+    std::string line;
+    std::size_t at = 0;
+    while (at <= sentence.size()) {
+        std::size_t space = sentence.find(' ', at);
+        if (space == std::string::npos) space = sentence.size();
+        const std::string_view word = std::string_view(sentence).substr(at, space - at);
+        if (!line.empty() && line.size() + 1 + word.size() > kExitStatusWidth) {
+            text += line + "\n";
+            line.clear();
+        } else if (at != 0) {
+            line += ' ';
+        }
+        line += word;
+        at = space + 1;
+    }
+    return text + line + "\n";
+}
+
 std::string MakeHelpText() {
     std::string text(kExamples);
     for (const Panel& panel : AllPanels()) text += PanelLine(panel);
     text += '\n';
     text += kOptions;
+    text += ExitStatusText();
     return text;
 }
 

@@ -1,8 +1,8 @@
 #include "Panels.h"
 
-#include "DialDrawing.h"
 #include "ExitStatus.h"
 #include "NumberText.h"
+#include "PictureSvg.h"
 #include "WireGauge.h"
 
 #include <vector>
@@ -10,54 +10,6 @@
 namespace lumbrel::cli {
 
 namespace {
-
-int StatusOf(MessageKind kind) {
-    switch (kind) {
-        case MessageKind::kTooManyBlankFields:
-            return kExitTooManyBlankFields;
-        case MessageKind::kNothingToCalculate:
-            return kExitNothingToCalculate;
-        case MessageKind::kCoilDoesNotSettle:
-            return kExitCoilDoesNotSettle;
-        case MessageKind::kCheckTurns:
-            return kExitCheckTurns;
-        case MessageKind::kCheckDiameter:
-            return kExitCheckDiameter;
-        case MessageKind::kCheckPitch:
-            return kExitCheckPitch;
-        case MessageKind::kCheckNoWire:
-            return kExitCheckNoWire;
-        case MessageKind::kCheckDiameterBelowWire:
-            return kExitCheckDiameterBelowWire;
-        case MessageKind::kCheckWireOverlaps:
-            return kExitCheckWireOverlaps;
-        case MessageKind::kCheckOutOfRange:
-            return kExitCheckOutOfRange;
-        case MessageKind::kCheckTarget:
-            return kExitCheckTarget;
-        case MessageKind::kDialInductance:
-            return kExitDialInductance;
-        case MessageKind::kDialFixedCapacitance:
-            return kExitDialFixedCapacitance;
-        case MessageKind::kDialSwingCapacitance:
-            return kExitDialSwingCapacitance;
-        case MessageKind::kDialLaw:
-            return kExitDialLaw;
-        case MessageKind::kDialMinimumCapacitance:
-            return kExitDialMinimumCapacitance;
-        case MessageKind::kDialSelfCapacitance:
-            return kExitDialSelfCapacitance;
-        case MessageKind::kDialStrayCapacitance:
-            return kExitDialStrayCapacitance;
-        case MessageKind::kDialSpan:
-            return kExitDialSpan;
-        case MessageKind::kDialHighEndOutOfReach:
-            return kExitDialHighEndOutOfReach;
-        case MessageKind::kDialOutOfRange:
-            return kExitDialOutOfRange;
-    }
-    return kExitTooManyBlankFields;
-}
 
 std::string WireEntry(std::size_t index) {
     if (index >= WireDiameters.size()) return {};
@@ -186,6 +138,15 @@ std::string NoWireMessage(const Panel& panel, const Field& field) {
     return message + " (wire gauges in " + std::string(field.unit) + ").";
 }
 
+// The picture a panel makes to be printed, at true size; empty for a panel that prints none.
+std::string PrintedPicture(const PanelDescription& panel, const PanelAnswer& pressed) {
+    const std::span<const Picture> pictures = pressed.GetPictures();
+    for (std::size_t i = 0; i < panel.pictures.size() && i < pictures.size(); ++i) {
+        if (!panel.pictures[i].printed.empty()) return PictureSvg(pictures[i], PictureForm::kPrint);
+    }
+    return {};
+}
+
 }  // namespace
 
 std::span<const Panel> AllPanels() {
@@ -197,6 +158,29 @@ const Panel* FindPanel(std::string_view command) {
         if (panel.command == command) return &panel;
     }
     return nullptr;
+}
+
+Printed PrintedPictureOf(const Panel& panel) {
+    for (const PanelPicture& picture : panel.described->pictures) {
+        if (!picture.printed.empty()) return {&panel, &picture};
+    }
+    return {};
+}
+
+Printed AnyPrintedPicture() {
+    for (const Panel& panel : Panels()) {
+        if (const Printed printed = PrintedPictureOf(panel); printed.picture != nullptr)
+            return printed;
+    }
+    return {};
+}
+
+std::string LowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
 }
 
 int FindField(const Panel& panel, std::string_view name) {
@@ -225,13 +209,12 @@ std::size_t TypedFieldCount(const Panel& panel) {
 // each. Cutting bytes instead of characters changes no value read: only ASCII characters
 // take part in a number, and any other character ends it, so a number never reaches past the
 // first character that is not ASCII, where bytes and characters still count alike.
-void Press(const Panel& panel, const Inputs& given, Answer& answer) {
+void Press(const Panel& panel, const Inputs& given, Answer& answer, Drawn drawn) {
     const PanelDescription& described = *panel.described;
     answer.kind = Answer::Kind::kSolved;
     answer.message.clear();
     answer.status = kExitDone;
     answer.written.fill(false);
-    answer.scaleSvg.clear();
     const std::size_t typed = TypedFieldCount(panel);
     // Only the panel's own fields: nothing reads the places past them.
     for (std::size_t i = 0; i < panel.fields.size(); ++i) {
@@ -261,19 +244,20 @@ void Press(const Panel& panel, const Inputs& given, Answer& answer) {
     }
 
     const PanelAnswer& pressed = answer.pressed.emplace(
-        PressPanel(described.id, std::span(reads).first(described.readOrder.size())));
+        PressPanel(described.id, std::span(reads).first(described.readOrder.size()), drawn));
     if (pressed.IsMessage()) {
+        const PanelProblem& problem = *pressed.GetMessage().problem;
         answer.kind = Answer::Kind::kMessage;
         answer.message = pressed.GetMessage().text;
-        answer.status = StatusOf(pressed.GetMessage().kind);
-        if (pressed.GetMessage().kind == MessageKind::kCheckNoWire) {
+        answer.status = problem.exitStatus;
+        if (problem.asksForListEntry) {
             for (const Field& field : panel.fields) {
                 if (IsListEntry(field)) answer.message = NoWireMessage(panel, field);
             }
         }
     }
-    if (described.printsScale)
-        answer.scaleSvg = DialDrawingSvg(pressed.GetDialScale(), DialSvgForm::kPrint);
+    answer.printSvg =
+        drawn == Drawn::kPictures ? PrintedPicture(described, pressed) : std::string();
     // Carried over in order, as the window's handler carries them onto the panel, so a field
     // written twice keeps the last text. A message has none, but for the check's overlap.
     for (const PanelAnswer::Write& write : pressed.GetWrites()) {

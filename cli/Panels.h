@@ -15,10 +15,8 @@
 
 namespace lumbrel::cli {
 
-// The most fields a panel shows, and the most it types: the coil check's five inputs and
-// ten results, the tuning dial's eight inputs and seven results.
-inline constexpr std::size_t kMaxFields = 15;
-inline constexpr std::size_t kMaxInputs = 8;
+inline constexpr std::size_t kMaxFields = kMostFields;
+inline constexpr std::size_t kMaxInputs = kMostTypedFields;
 
 using Field = PanelField;
 
@@ -39,9 +37,9 @@ struct Answer {
     std::array<bool, kMaxFields> written{};  // which fields the press wrote
     std::string message;                     // the message box's text, or the rejection
     int status = 0;                          // the exit status of a message
-    // The scale to print, as SVG, of a panel that prints one (the tuning dial); empty when the
-    // press drew none.
-    std::string scaleSvg;
+    // The picture to print, as SVG, of a panel that prints one (the tuning dial's scale); empty
+    // when the press drew none.
+    std::string printSvg;
 
     std::optional<PanelAnswer> pressed;  // holds the texts the press wrote
     std::string entry;                   // holds the list's entry named by a size
@@ -70,7 +68,21 @@ std::size_t TypedFieldCount(const Panel& panel);
 // A field typed as an entry of the wire list: "22" or the list's own text "#22 AWG".
 bool IsListEntry(const Field& field);
 
-// One press of the panel's button with these texts; fills `answer` afresh.
-void Press(const Panel& panel, const Inputs& given, Answer& answer);
+// A picture a panel prints at true size (the tuning dial's scale), and its panel; null for a
+// panel that prints none.
+struct Printed {
+    const Panel* panel = nullptr;
+    const PanelPicture* picture = nullptr;
+};
+Printed PrintedPictureOf(const Panel& panel);
+// The first panel's that prints one: what --svg is for.
+Printed AnyPrintedPicture();
+// ASCII letters in lower case, as a title is written within a sentence.
+std::string LowerCase(std::string_view text);
+
+// One press of the panel's button with these texts; fills `answer` afresh. Only a press that
+// prints its picture needs it drawn.
+void Press(const Panel& panel, const Inputs& given, Answer& answer,
+           Drawn drawn = Drawn::kNoPictures);
 
 }  // namespace lumbrel::cli

@@ -85,7 +85,8 @@ std::string Rows(std::size_t count) {
 int RunPress(const Request& request, Sink& out, Sink& err) {
     const Panel& panel = *request.panel;
     Answer answer;
-    Press(panel, request.given, answer);
+    // Only the picture that --svg prints is drawn: the lines and JSON need none.
+    Press(panel, request.given, answer, request.svg ? Drawn::kPictures : Drawn::kNoPictures);
     int status = kExitDone;
     switch (answer.kind) {
         case Answer::Kind::kMessage: {
@@ -116,8 +117,8 @@ int RunPress(const Request& request, Sink& out, Sink& err) {
     // The dial's scale to print stands alone on standard output, so that it can go to a file
     // as it is.
     if (request.svg) {
-        if (!answer.scaleSvg.empty()) {
-            out.Put(answer.scaleSvg);
+        if (!answer.printSvg.empty()) {
+            out.Put(answer.printSvg);
             out.Put('\n');
         }
         return status;

@@ -127,8 +127,16 @@ bool CTuningDialDlg::Calculate() {
                 result->SetWindowText(write.text.c_str());
             }
         }
-        m_curve = answer.GetDialCurve();
-        m_scale = answer.GetDialScale();
+        // The curve and the scale, in the order the panel lists its pictures.
+        const std::span<const lumbrel::Picture> pictures = answer.GetPictures();
+        const auto dialPicture = [&](std::size_t place) {
+            const auto* drawing = place < pictures.size()
+                                      ? std::get_if<lumbrel::DialDrawing>(&pictures[place])
+                                      : nullptr;
+            return drawing != nullptr ? *drawing : lumbrel::DialDrawing{};
+        };
+        m_curve = dialPicture(0);
+        m_scale = dialPicture(1);
         const std::string said = m_curve.description + " " + m_scale.description;
         m_staticDrawingText.SetWindowText(said.c_str());
         Invalidate();

@@ -16,11 +16,10 @@
 #include <string_view>
 #include <vector>
 
-#include "CoilDrawing.h"
-#include "DialDrawing.h"
 #include "FieldText.h"
 #include "PageFields.h"
 #include "PanelDescription.h"
+#include "PictureSvg.h"
 
 #define LUMBREL_EXPORT extern "C" __attribute__((used, visibility("default")))
 
@@ -30,8 +29,10 @@ namespace {
 // four bytes of UTF-8 each, and whatever lies past that takes no part, so the page cuts the rest
 // off.
 constexpr std::size_t kSlotBytes = 4 * lumbrel::kFieldBufferSize;
-constexpr std::size_t kSlots = 8;  // the most fields a panel reads: the tuning dial's
+constexpr std::size_t kSlots = lumbrel::kMostTypedFields;
 std::array<std::array<char, kSlotBytes>, kSlots> slots{};
+// How many bytes of each slot the page wrote.
+std::array<int, kSlots> lengths{};
 
 std::string answer;
 
@@ -65,20 +66,18 @@ void SetAnswer(const lumbrel::PanelAnswer& outcome, const lumbrel::web::PagePane
         AppendPart(page.fields[write->field]);
         AppendPart(write->text);
     }
-    if (!page.drawing.empty() && !outcome.GetDrawing().IsEmpty()) {
-        AppendPart(page.drawing);
-        AppendPart(lumbrel::CoilDrawingSvg(outcome.GetDrawing()));
+    const std::span<const lumbrel::PanelPicture> described = lumbrel::Describe(page.panel).pictures;
+    const std::span<const lumbrel::Picture> pictures = outcome.GetPictures();
+    for (std::size_t i = 0; i < described.size() && i < pictures.size(); ++i) {
+        // An empty picture is none: its place keeps saying there is nothing to show.
+        std::string svg = lumbrel::PictureSvg(pictures[i], lumbrel::PictureForm::kScreen);
+        if (svg.empty()) continue;
+        AppendPart(lumbrel::web::PictureElement(page, described[i]));
+        AppendPart(svg);
+        if (described[i].printed.empty()) continue;
+        AppendPart(lumbrel::web::PrintElement(page, described[i]));
+        AppendPart(lumbrel::PictureSvg(pictures[i], lumbrel::PictureForm::kPrint));
     }
-    using lumbrel::DialSvgForm;
-    const auto appendDial = [](std::string_view id, const lumbrel::DialDrawing& drawing,
-                               DialSvgForm form) {
-        if (id.empty() || drawing.IsEmpty()) return;
-        AppendPart(id);
-        AppendPart(lumbrel::DialDrawingSvg(drawing, form));
-    };
-    appendDial(page.drawing, outcome.GetDialCurve(), DialSvgForm::kScreen);
-    appendDial(page.scale, outcome.GetDialScale(), DialSvgForm::kScreen);
-    appendDial(page.print, outcome.GetDialScale(), DialSvgForm::kPrint);
 }
 
 std::string_view SlotBytes(std::size_t slot, int length) {
@@ -101,11 +100,14 @@ LUMBREL_EXPORT int lumbrel_slot_bytes() {
     return static_cast<int>(kSlotBytes);
 }
 
-// Solves `panel` from the first `length0`..`length7` bytes of the slots, which hold the
-// panel's fields in the order the window reads them (a panel that reads fewer is given 0 for
-// the rest); gives the answer's length in bytes.
-LUMBREL_EXPORT int lumbrel_solve(int panel, int length0, int length1, int length2, int length3,
-                                 int length4, int length5, int length6, int length7) {
+LUMBREL_EXPORT int* lumbrel_lengths() {
+    return lengths.data();
+}
+
+// Solves `panel` from its first `count` slots, which hold the panel's fields in the order the
+// window reads them, each of the length lumbrel_lengths() holds for it (a field it reads
+// beyond `count` is blank); gives the answer's length in bytes.
+LUMBREL_EXPORT int lumbrel_solve(int panel, int count) {
     answer = "writes";
     // The list is picked from, not solved.
     const auto& pages = lumbrel::web::kPagePanels;
@@ -113,11 +115,10 @@ LUMBREL_EXPORT int lumbrel_solve(int panel, int length0, int length1, int length
         return static_cast<int>(answer.size());
     const lumbrel::web::PagePanel& page = pages[static_cast<std::size_t>(panel)];
     if (lumbrel::Describe(page.panel).isList) return static_cast<int>(answer.size());
-    const std::array<int, kSlots> lengths{length0, length1, length2, length3,
-                                          length4, length5, length6, length7};
+    const std::size_t given = std::min(count < 0 ? 0 : static_cast<std::size_t>(count), kSlots);
     std::array<std::string, kSlots> texts;
     std::array<std::string_view, kSlots> reads;
-    for (std::size_t slot = 0; slot < kSlots; ++slot) {
+    for (std::size_t slot = 0; slot < given; ++slot) {
         texts[slot] = SlotText(slot, lengths[slot]);
         reads[slot] = texts[slot];
     }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "PanelDescription.h"
@@ -16,12 +17,18 @@ struct PagePanel {
     PanelId panel;
     std::string_view form;                     // the element that holds the panel
     std::span<const std::string_view> fields;  // an element id for each of the panel's fields
-    std::string_view drawing = {};             // where its picture goes, if it has one
-    // The tuning dial's: its scale on screen, and the same scale at true size to print. Its
-    // tuning curve goes to `drawing`.
-    std::string_view scale = {};
-    std::string_view print = {};
 };
+
+// Where a panel's picture goes: the element named by the form and the picture's name
+// ("check-drawing"), and for a picture that prints, its true-size copy by its print's name
+// ("dial-print").
+inline std::string PictureElement(const PagePanel& page, const PanelPicture& picture) {
+    return std::string(page.form) + "-" + std::string(picture.name);
+}
+inline std::string PrintElement(const PagePanel& page, const PanelPicture& picture) {
+    if (picture.printed.empty()) return {};
+    return std::string(page.form) + "-" + std::string(picture.printed);
+}
 
 namespace page_ids {
 // The pi of a frequency solve goes into the coil panel's status box, as in the window.
@@ -34,7 +41,7 @@ inline constexpr std::array<std::string_view, 6> kCoil{
 inline constexpr std::array<std::string_view, 5> kTank{"tank-flow", "tank-fhigh", "tank-c1",
                                                        "tank-l", "tank-c2"};
 inline constexpr std::array<std::string_view, 2> kWire{"wire-gauge", "wire-dia"};
-inline constexpr std::array<std::string_view, 15> kCoilCheck{
+inline constexpr std::array<std::string_view, kMostFields> kCoilCheck{
     "check-turns",     "check-diameter", "check-spacing",     "check-wire",
     "check-target",    "check-l",        "check-lsheet",      "check-lwheeler",
     "check-deviation", "check-fit",      "check-wire-length", "check-r",
@@ -53,8 +60,8 @@ inline constexpr std::array<PagePanel, kPanelCount> kPagePanels{{
     {PanelId::kCoil, "coil", page_ids::kCoil},
     {PanelId::kTank, "tank", page_ids::kTank},
     {PanelId::kWire, "wire", page_ids::kWire},
-    {PanelId::kCoilCheck, "check", page_ids::kCoilCheck, "check-drawing"},
-    {PanelId::kTuningDial, "dial", page_ids::kTuningDial, "dial-curve", "dial-scale", "dial-print"},
+    {PanelId::kCoilCheck, "check", page_ids::kCoilCheck},
+    {PanelId::kTuningDial, "dial", page_ids::kTuningDial},
 }};
 
 constexpr bool InPanelOrder() {

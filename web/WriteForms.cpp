@@ -196,13 +196,14 @@ std::string WriteForms(const std::string& page, std::string& error) {
     }
     // Every field of every panel, and every picture, has its element on the page.
     for (const PagePanel& panel : kPagePanels) {
-        std::vector<std::string_view> ids(panel.fields.begin(), panel.fields.end());
-        for (std::string_view drawing : {panel.drawing, panel.scale, panel.print}) {
-            if (!drawing.empty()) ids.push_back(drawing);
+        std::vector<std::string> ids(panel.fields.begin(), panel.fields.end());
+        for (const lumbrel::PanelPicture& picture : lumbrel::Describe(panel.panel).pictures) {
+            ids.push_back(lumbrel::web::PictureElement(panel, picture));
+            if (!picture.printed.empty()) ids.push_back(lumbrel::web::PrintElement(panel, picture));
         }
-        for (std::string_view id : ids) {
+        for (const std::string& id : ids) {
             if (out.find("id=\"" + std::string(id) + "\"") == std::string::npos) {
-                error = "the page shows no element " + std::string(id);
+                error = "the page shows no element " + id;
                 return {};
             }
         }

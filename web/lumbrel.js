@@ -70,8 +70,9 @@ function putField(exports, slot, text) {
 async function solve(panel, texts) {
   try {
     const exports = await core;
-    const lengths = texts.map((text, slot) => putField(exports, slot, text));
-    const [kind, ...rest] = answerParts(exports, exports.lumbrel_solve(panel, ...lengths));
+    const written = texts.map((text, slot) => putField(exports, slot, text));
+    new Int32Array(exports.memory.buffer, exports.lumbrel_lengths(), written.length).set(written);
+    const [kind, ...rest] = answerParts(exports, exports.lumbrel_solve(panel, written.length));
     const message = kind === "message" ? { text: rest.shift(), caption: rest.shift() } : undefined;
     const writes = [];
     for (let i = 0; i + 1 < rest.length; i += 2) writes.push({ field: rest[i], text: rest[i + 1] });

@@ -141,7 +141,7 @@ TEST(CoilTarget, OneThatIsNotAPositiveNumberHasItsOwnMessage) {
                   "The target inductance must be a positive number of microhenries, or left "
                   "blank for none.");
         EXPECT_EQ(outcome.message.caption, "Coil Check");
-        EXPECT_EQ(outcome.message.kind, MessageKind::kCheckTarget);
+        EXPECT_EQ(outcome.message.problem, &ProblemOf(CoilCheckProblem::kTarget));
         EXPECT_TRUE(outcome.writes.empty());
         EXPECT_TRUE(outcome.drawing.IsEmpty());
     }

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
 
 #include "PanelDescription.h"
+#include "PictureSvg.h"
 
 namespace lumbrel {
 namespace {
@@ -167,22 +169,29 @@ TEST(PanelPress, TheCheckCarriesTheOverlapWithWhatNeedsNoWire) {
 
 // The picture comes with the press's writes, the overlap's included, and never with a message
 // that writes nothing.
+const CoilDrawing& DrawingOf(const PanelAnswer& answer) {
+    static const CoilDrawing kNone;
+    const std::span<const Picture> pictures = answer.GetPictures();
+    if (pictures.empty()) return kNone;
+    return std::get<CoilDrawing>(pictures.front());
+}
+
 TEST(PanelPress, TheCheckDrawsWhatItWrites) {
     const std::vector<std::string_view> fits{"44", "1", "0.1", "#22 AWG"};
     const PanelAnswer checked = PressPanel(PanelId::kCoilCheck, fits);
     ASSERT_FALSE(checked.IsMessage()) << Describe(checked);
-    EXPECT_EQ(checked.GetDrawing().turns.size(), 44u);
-    EXPECT_FALSE(checked.GetDrawing().turns.front().overlaps);
+    EXPECT_EQ(DrawingOf(checked).turns.size(), 44u);
+    EXPECT_FALSE(DrawingOf(checked).turns.front().overlaps);
 
     const std::vector<std::string_view> overlaps{"44", "1", "0.02", "#22 AWG"};
     const PanelAnswer overlapping = PressPanel(PanelId::kCoilCheck, overlaps);
-    ASSERT_EQ(overlapping.GetDrawing().turns.size(), 44u);
-    EXPECT_TRUE(overlapping.GetDrawing().turns.front().overlaps);
+    ASSERT_EQ(DrawingOf(overlapping).turns.size(), 44u);
+    EXPECT_TRUE(DrawingOf(overlapping).turns.front().overlaps);
 
     const std::vector<std::string_view> refused{"0", "1", "0.1", "#22 AWG"};
-    EXPECT_TRUE(PressPanel(PanelId::kCoilCheck, refused).GetDrawing().IsEmpty());
+    EXPECT_TRUE(PressPanel(PanelId::kCoilCheck, refused).GetPictures().empty());
     const std::vector<std::string_view> coil{"10", "1", "0.1"};
-    EXPECT_TRUE(PressPanel(PanelId::kCoil, coil).GetDrawing().IsEmpty());
+    EXPECT_TRUE(PressPanel(PanelId::kCoil, coil).GetPictures().empty());
 }
 
 // The check opens with the coil the Coil Calculator came to, the inductance it was worked out
@@ -258,102 +267,83 @@ TEST(FieldSources, TheDialOpensWithTheTankAndTheChecksSelfCapacitance) {
 struct MessageCase {
     PanelId panel;
     std::vector<std::string> texts;
-    MessageKind kind;
+    std::string_view problem;  // its name among the panel's problems
     const char* text;
 };
 
-TEST(PanelPress, EveryMessageCarriesItsKind) {
+TEST(PanelPress, EveryMessageNamesItsProblem) {
     const MessageCase cases[] = {
-        {PanelId::kResonance,
-         {"", "", "1"},
-         MessageKind::kTooManyBlankFields,
-         "More than one blank field"},
-        {PanelId::kResonance,
-         {"1", "1", "1"},
-         MessageKind::kNothingToCalculate,
-         "Nothing to Calculate"},
+        {PanelId::kResonance, {"", "", "1"}, "too-many-blank-fields", "More than one blank field"},
+        {PanelId::kResonance, {"1", "1", "1"}, "nothing-to-calculate", "Nothing to Calculate"},
         {PanelId::kInductiveReactance,
          {"", "", "1"},
-         MessageKind::kTooManyBlankFields,
+         "too-many-blank-fields",
          "Xl:Too Many Blank Paramters"},
         {PanelId::kCapacitiveReactance,
          {"1", "1", "1"},
-         MessageKind::kNothingToCalculate,
+         "nothing-to-calculate",
          "Nothing to Calculate"},
-        {PanelId::kCoil, {"3.3e30", "2", "-5e-17"}, MessageKind::kCoilDoesNotSettle, nullptr},
+        {PanelId::kCoil, {"3.3e30", "2", "-5e-17"}, "coil-does-not-settle", nullptr},
         {PanelId::kCoilCheck,
          {"2.5", "1", "0.1", "#22 AWG"},
-         MessageKind::kCheckTurns,
+         "turns",
          "The number of turns must be a whole number of at least 1."},
-        {PanelId::kCoilCheck, {"0", "1", "0.1", "#22 AWG"}, MessageKind::kCheckTurns, nullptr},
-        {PanelId::kCoilCheck, {"44", "-1", "0.1", "#22 AWG"}, MessageKind::kCheckDiameter, nullptr},
-        {PanelId::kCoilCheck, {"44", "1", "", "#22 AWG"}, MessageKind::kCheckPitch, nullptr},
+        {PanelId::kCoilCheck, {"0", "1", "0.1", "#22 AWG"}, "turns", nullptr},
+        {PanelId::kCoilCheck, {"44", "-1", "0.1", "#22 AWG"}, "diameter", nullptr},
+        {PanelId::kCoilCheck, {"44", "1", "", "#22 AWG"}, "pitch", nullptr},
         // The list's own text, not the gauge alone, picks a wire here.
         {PanelId::kCoilCheck,
          {"44", "1", "0.1", "22"},
-         MessageKind::kCheckNoWire,
+         "no-wire",
          "Pick a wire size from the list."},
-        {PanelId::kCoilCheck, {"44", "1", "0.1"}, MessageKind::kCheckNoWire, nullptr},
-        {PanelId::kCoilCheck,
-         {"44", "0.02", "0.1", "#22 AWG"},
-         MessageKind::kCheckDiameterBelowWire,
-         nullptr},
-        {PanelId::kCoilCheck,
-         {"1", "1e200", "0.1", "#22 AWG"},
-         MessageKind::kCheckOutOfRange,
-         nullptr},
-        {PanelId::kCoilCheck,
-         {"44", "1", "0.02", "#22 AWG"},
-         MessageKind::kCheckWireOverlaps,
-         nullptr},
+        {PanelId::kCoilCheck, {"44", "1", "0.1"}, "no-wire", nullptr},
+        {PanelId::kCoilCheck, {"44", "0.02", "0.1", "#22 AWG"}, "diameter-below-wire", nullptr},
+        {PanelId::kCoilCheck, {"1", "1e200", "0.1", "#22 AWG"}, "out-of-range", nullptr},
+        {PanelId::kCoilCheck, {"44", "1", "0.02", "#22 AWG"}, "wire-overlaps", nullptr},
         {PanelId::kCoilCheck,
          {"44", "1", "0.1", "#22 AWG", "0"},
-         MessageKind::kCheckTarget,
+         "target",
          "The target inductance must be a positive number of microhenries, or left blank for "
          "none."},
-        {PanelId::kCoilCheck,
-         {"44", "1", "0.1", "#22 AWG", "uH"},
-         MessageKind::kCheckTarget,
-         nullptr},
-        {PanelId::kTuningDial, {"", "48.9", "365"}, MessageKind::kDialInductance, nullptr},
-        {PanelId::kTuningDial, {"200", "0", "365"}, MessageKind::kDialFixedCapacitance, nullptr},
-        {PanelId::kTuningDial, {"200", "48.9", "-1"}, MessageKind::kDialSwingCapacitance, nullptr},
-        {PanelId::kTuningDial, {"200", "48.9", "365", "sin"}, MessageKind::kDialLaw, nullptr},
-        {PanelId::kTuningDial,
-         {"200", "48.9", "365", "", "-1"},
-         MessageKind::kDialMinimumCapacitance,
-         nullptr},
-        {PanelId::kTuningDial,
-         {"200", "48.9", "365", "", "", "-1"},
-         MessageKind::kDialSelfCapacitance,
-         nullptr},
+        {PanelId::kCoilCheck, {"44", "1", "0.1", "#22 AWG", "uH"}, "target", nullptr},
+        {PanelId::kTuningDial, {"", "48.9", "365"}, "inductance", nullptr},
+        {PanelId::kTuningDial, {"200", "0", "365"}, "fixed-capacitance", nullptr},
+        {PanelId::kTuningDial, {"200", "48.9", "-1"}, "swing-capacitance", nullptr},
+        {PanelId::kTuningDial, {"200", "48.9", "365", "sin"}, "law", nullptr},
+        {PanelId::kTuningDial, {"200", "48.9", "365", "", "-1"}, "minimum-capacitance", nullptr},
+        {PanelId::kTuningDial, {"200", "48.9", "365", "", "", "-1"}, "self-capacitance", nullptr},
         {PanelId::kTuningDial,
          {"200", "48.9", "365", "", "", "", "-1"},
-         MessageKind::kDialStrayCapacitance,
+         "stray-capacitance",
          nullptr},
         {PanelId::kTuningDial,
          {"200", "48.9", "365", "", "", "", "", "361"},
-         MessageKind::kDialSpan,
+         "span",
          "The span must be more than 0 and at most 360 degrees."},
         {PanelId::kTuningDial,
          {"200", "48.9", "365", "", "40", "5", "10"},
-         MessageKind::kDialHighEndOutOfReach,
+         "high-end-out-of-reach",
          nullptr},
-        {PanelId::kTuningDial, {"1e300", "1e300", "1"}, MessageKind::kDialOutOfRange, nullptr},
+        {PanelId::kTuningDial, {"1e300", "1e300", "1"}, "out-of-range", nullptr},
     };
     for (const MessageCase& c : cases) {
         std::vector<std::string_view> texts(c.texts.begin(), c.texts.end());
         const PanelAnswer answer = PressPanel(c.panel, texts);
         ASSERT_TRUE(answer.IsMessage()) << Describe(answer);
-        EXPECT_EQ(answer.GetMessage().kind, c.kind) << Describe(answer);
+        const PanelProblem* problem = answer.GetMessage().problem;
+        ASSERT_NE(problem, nullptr) << Describe(answer);
+        EXPECT_EQ(problem->name, c.problem) << Describe(answer);
+        const std::span<const PanelProblem> problems = lumbrel::Describe(c.panel).problems;
+        EXPECT_TRUE(
+            std::ranges::any_of(problems, [&](const PanelProblem& p) { return &p == problem; }))
+            << c.problem << " is not one of its panel's problems";
         // Only the overlap and the dial's unreachable high end come with figures.
-        EXPECT_EQ(answer.GetWrites().empty(), c.kind != MessageKind::kCheckWireOverlaps &&
-                                                  c.kind != MessageKind::kDialHighEndOutOfReach);
-        // A dial's pictures go with its figures and only with them.
-        if (c.panel == PanelId::kTuningDial) {
-            EXPECT_EQ(answer.GetDialScale().IsEmpty(), answer.GetWrites().empty());
-            EXPECT_EQ(answer.GetDialCurve().IsEmpty(), answer.GetWrites().empty());
-        }
+        EXPECT_EQ(answer.GetWrites().empty(), !problem->comesWithFigures);
+        // A panel's pictures go with its figures and only with them.
+        EXPECT_EQ(answer.GetPictures().size(),
+                  answer.GetWrites().empty() ? 0u : lumbrel::Describe(c.panel).pictures.size());
+        for (const Picture& picture : answer.GetPictures())
+            EXPECT_FALSE(PictureSvg(picture, PictureForm::kScreen).empty());
         if (c.text != nullptr) {
             EXPECT_EQ(answer.GetMessage().text, c.text);
         }

@@ -46,8 +46,8 @@ struct Expected {
     std::vector<ExpectedWrite> writes;  // in order
 };
 
-Expected Msg(MessageKind kind, const char* text, const char* caption) {
-    return {{text, caption, kind}, {}};
+Expected Msg(SolverProblem problem, const char* text, const char* caption) {
+    return {{text, caption, &ProblemOf(problem)}, {}};
 }
 Expected Writes(std::vector<ExpectedWrite> writes) {
     return {{}, std::move(writes)};
@@ -89,9 +89,9 @@ TEST_P(ResonanceTest, GivesTheFieldTextsOrTheMessage) {
 }
 
 const Expected kNothingToCalculate =
-    Msg(MessageKind::kNothingToCalculate, "Nothing to Calculate", "ERROR");
+    Msg(SolverProblem::kNothingToCalculate, "Nothing to Calculate", "ERROR");
 const Expected kMoreThanOneBlank =
-    Msg(MessageKind::kTooManyBlankFields, "More than one blank field", "Error");
+    Msg(SolverProblem::kTooManyBlankFields, "More than one blank field", "Error");
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, ResonanceTest,
@@ -163,16 +163,15 @@ TEST_P(ReactanceTest, GivesTheFieldTextOrTheMessage) {
     const ReactanceCase& c = GetParam();
     SCOPED_TRACE(std::string(c.inductive ? "Xl" : "Xc") + " X=\"" + c.x + "\" component=\"" +
                  c.component + "\" F=\"" + c.f + "\"");
-    const ReactanceOutcome outcome = c.inductive
-                                         ? SolveInductiveReactance(c.x, c.component, c.f, kPi)
-                                         : SolveCapacitiveReactance(c.x, c.component, c.f, kPi);
+    const PanelAnswer outcome = c.inductive ? SolveInductiveReactance(c.x, c.component, c.f, kPi)
+                                            : SolveCapacitiveReactance(c.x, c.component, c.f, kPi);
     ExpectOutcome(outcome, c.expected);
 }
 
 const Expected kXlTooMany =
-    Msg(MessageKind::kTooManyBlankFields, "Xl:Too Many Blank Paramters", "ERROR");
+    Msg(SolverProblem::kTooManyBlankFields, "Xl:Too Many Blank Paramters", "ERROR");
 const Expected kXcTooMany =
-    Msg(MessageKind::kTooManyBlankFields, "Xc:Too Many Blank Paramters", "ERROR");
+    Msg(SolverProblem::kTooManyBlankFields, "Xc:Too Many Blank Paramters", "ERROR");
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, ReactanceTest,
@@ -278,9 +277,9 @@ TEST(Coil, FirstPassStartsFromACoilAsLongAsItIsWide) {
     ASSERT_FALSE(outcome.IsMessage());
     const auto& writes = outcome.GetWrites();
     ASSERT_GE(writes.size(), 3u);
-    EXPECT_EQ(writes[0], (CoilOutcome::Write{CoilField::kTurns, "Turns = 24"}));
-    EXPECT_EQ(writes[1], (CoilOutcome::Write{CoilField::kLength, "Len= 2.408"}));
-    EXPECT_EQ(writes[2], (CoilOutcome::Write{CoilField::kStatus, "I=0\nD =  14.08"}));
+    EXPECT_EQ(writes[0], (PanelAnswer::Write{CoilField::kTurns, "Turns = 24"}));
+    EXPECT_EQ(writes[1], (PanelAnswer::Write{CoilField::kLength, "Len= 2.408"}));
+    EXPECT_EQ(writes[2], (PanelAnswer::Write{CoilField::kStatus, "I=0\nD =  14.08"}));
 }
 
 TEST(Coil, TheTestUsesTheStepNotItsRoundedText) {
@@ -312,7 +311,7 @@ TEST(Coil, RefusesEntriesWhosePassesNeverSettle) {
     const auto outcome = SolveCoil("3.3e30", "2", "-5e-17");
     ASSERT_TRUE(outcome.IsMessage()) << Describe(outcome);
     EXPECT_EQ(outcome.GetMessage().caption, "Error");
-    EXPECT_EQ(outcome.GetMessage().kind, MessageKind::kCoilDoesNotSettle);
+    EXPECT_EQ(outcome.GetMessage().problem, &ProblemOf(SolverProblem::kCoilDoesNotSettle));
     EXPECT_NE(outcome.GetMessage().text.find("does not settle"), std::string::npos);
 }
 

@@ -245,9 +245,10 @@ std::string DialDrawingHash(const DialDrawing& drawing) {
 std::string RunDial(std::span<const std::string> texts) {
     const std::vector<std::string_view> views(texts.begin(), texts.end());
     const TuningDialOutcome outcome = TuneDial(views);
-    std::string out = std::to_string(static_cast<int>(outcome.problem)) + ' ' +
-                      std::to_string(static_cast<int>(outcome.message.kind)) + ' ' +
-                      Quote(outcome.message.text);
+    std::string out =
+        std::to_string(static_cast<int>(outcome.problem)) + ' ' +
+        std::to_string(outcome.message.problem ? outcome.message.problem->exitStatus : 0) + ' ' +
+        Quote(outcome.message.text);
     for (const auto& write : outcome.writes) {
         out += ' ' + std::to_string(static_cast<int>(write.field)) + ' ' + Quote(write.text);
     }

@@ -1,7 +1,9 @@
 #pragma once
 // Writes a file whole or not at all: the text goes to a new file beside it, which takes the
 // file's name only once every byte is on disk, so that a failed save leaves neither a
-// half-written file nor a damaged old one.
+// half-written file nor a damaged old one. An old file keeps its mode, and its owner and group
+// where the process may give them; a link stays a link, and the file at the end of its chain
+// gets the text.
 
 #include <string>
 #include <string_view>

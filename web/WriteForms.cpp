@@ -5,7 +5,8 @@
 // The template keeps the page's layout and markup; what belongs to a panel is asked for by a
 // token and written here, so that it cannot be copied wrong or drift:
 //   {{form FORM}}        data-panel and data-reads: the panel's number and its reading order
-//   {{heading FORM}}     the panel's title, as the description (and the window) name it
+//   {{heading FORM}}     the panel's title, as the description (and the window) name it; a
+//                        legend written by hand fails the build
 //   {{input ID ATTRS}}   the field's input: readonly unless it is typed, its tooltip as title,
 //                        and data-from naming the element it opens with the text of
 //   {{select ID ATTRS}}  the same for a list: the opening tag of its select
@@ -171,6 +172,15 @@ std::string WriteForms(const std::string& page, std::string& error) {
     for (std::string_view handWritten : {"<input", "data-panel=", "data-reads="}) {
         if (page.find(handWritten) != std::string::npos) {
             error = "the template writes " + std::string(handWritten) + " by hand";
+            return {};
+        }
+    }
+    // A panel's heading is its title, as the window heads it: none is written by hand.
+    constexpr std::string_view kLegend = "<legend>";
+    for (std::size_t at = page.find(kLegend); at != std::string::npos;
+         at = page.find(kLegend, at + 1)) {
+        if (page.compare(at + kLegend.size(), 10, "{{heading ") != 0) {
+            error = "the template writes a panel's heading by hand";
             return {};
         }
     }

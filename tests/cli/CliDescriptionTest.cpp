@@ -6,11 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "ExitStatus.h"
 #include "Help.h"
 #include "Panels.h"
 
@@ -55,6 +59,163 @@ bool NamesInBold(const std::vector<std::string>& entry, std::string_view name) {
         }
     }
     return false;
+}
+
+// A macro line's arguments: words, or texts in double quotes.
+std::vector<std::string> MacroArguments(std::string_view rest) {
+    std::vector<std::string> arguments;
+    std::size_t at = 0;
+    while (at < rest.size()) {
+        if (rest[at] == ' ') {
+            ++at;
+            continue;
+        }
+        const bool quoted = rest[at] == '"';
+        const std::size_t from = quoted ? at + 1 : at;
+        std::size_t end = rest.find(quoted ? '"' : ' ', from);
+        if (end == std::string_view::npos) end = rest.size();
+        arguments.emplace_back(rest.substr(from, end - from));
+        at = end + 1;
+    }
+    return arguments;
+}
+
+// The words an entry's lines read as once the page is formatted: a font macro's arguments
+// (.B and .I with spaces between them, the alternating ones such as .BR without), the text
+// lines as they stand, "\-" as a hyphen, lines joined by a space.
+std::string PlainText(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        std::string words = line;
+        if (line.rfind('.', 0) == 0) {
+            const std::size_t space = line.find(' ');
+            const std::string macro = line.substr(0, space);
+            const std::vector<std::string> arguments =
+                MacroArguments(space == std::string::npos ? std::string_view()
+                                                          : std::string_view(line).substr(space));
+            const std::string between = macro == ".B" || macro == ".I" ? " " : "";
+            words.clear();
+            for (std::size_t i = 0; i < arguments.size(); ++i)
+                words += (i == 0 ? "" : between) + arguments[i];
+        }
+        for (std::size_t at = words.find("\\-"); at != std::string::npos; at = words.find("\\-"))
+            words.replace(at, 2, "-");
+        if (!text.empty()) text += ' ';
+        text += words;
+    }
+    return text;
+}
+
+// Each entry of a section of the manual (".TP", its tag, its text), by its tag's text as it reads:
+// "5" of ".B 5", "--json" of ".B \-\-json".
+std::vector<std::pair<std::string, std::vector<std::string>>> SectionEntries(
+    const std::vector<std::string>& manual, std::string_view section) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> entries;
+    bool inSection = false;
+    for (std::size_t i = 0; i < manual.size(); ++i) {
+        const std::string& line = manual[i];
+        if (line.rfind(".SH", 0) == 0) inSection = line == ".SH " + std::string(section);
+        if (!inSection) continue;
+        if (line == ".TP" && i + 1 < manual.size()) {
+            entries.emplace_back(std::string(), std::vector<std::string>());
+            entries.back().second.push_back(manual[++i]);
+        } else if (!entries.empty()) {
+            entries.back().second.push_back(line);
+        }
+    }
+    for (auto& [tag, lines] : entries) {
+        tag = PlainText({lines.front()});
+        lines.erase(lines.begin());
+    }
+    return entries;
+}
+
+std::vector<std::string> ManualLines() {
+    std::ifstream file(LUMBREL_MANUAL_PAGE);
+    EXPECT_TRUE(file) << LUMBREL_MANUAL_PAGE;
+    return Lines(std::string(std::istreambuf_iterator<char>(file), {}));
+}
+
+// Each problem once, however many panels share it.
+std::vector<const PanelProblem*> EveryProblem() {
+    std::vector<const PanelProblem*> problems;
+    for (const PanelDescription& panel : lumbrel::AllPanels()) {
+        for (const PanelProblem& problem : panel.problems) {
+            if (std::ranges::find(problems, &problem) == problems.end())
+                problems.push_back(&problem);
+        }
+    }
+    return problems;
+}
+
+// The manual's EXIT STATUS says of each problem what the description says, and names no status
+// of a panel's message that no problem has.
+TEST(CliDescription, TheManualsExitStatusesAreTheProblems) {
+    const auto entries = SectionEntries(ManualLines(), "EXIT STATUS");
+    ASSERT_FALSE(entries.empty());
+    const std::vector<const PanelProblem*> problems = EveryProblem();
+    for (const PanelProblem* problem : problems) {
+        const std::string status = std::to_string(problem->exitStatus);
+        const auto entry =
+            std::ranges::find(entries, status, [](const auto& e) { return e.first; });
+        ASSERT_NE(entry, entries.end()) << "no entry for " << status << " " << problem->name;
+        EXPECT_EQ(PlainText(entry->second), problem->manual) << status;
+    }
+    for (const auto& [tag, lines] : entries) {
+        const int status = std::stoi(tag);
+        const bool commandLines =
+            status == kExitDone || status == kExitSomeRowsHaveMessages || status >= kExitUsage;
+        EXPECT_TRUE(commandLines ||
+                    std::ranges::any_of(
+                        problems, [&](const PanelProblem* p) { return p->exitStatus == status; }))
+            << "the manual gives " << tag << ", which no problem has";
+    }
+}
+
+// The --json option says which messages still print their object: those that come with figures.
+TEST(CliDescription, TheManualsJsonOptionNamesTheMessagesWithFigures) {
+    const auto entries = SectionEntries(ManualLines(), "OPTIONS");
+    const auto json = std::ranges::find(entries, "--json", [](const auto& e) { return e.first; });
+    ASSERT_NE(json, entries.end());
+    std::vector<std::string> statuses;
+    for (const PanelProblem* problem : EveryProblem()) {
+        if (problem->comesWithFigures) statuses.push_back(std::to_string(problem->exitStatus));
+    }
+    ASSERT_FALSE(statuses.empty());
+    std::string named = statuses.size() == 1 ? "(exit status " : "(exit statuses ";
+    for (std::size_t i = 0; i < statuses.size(); ++i) {
+        if (i != 0) named += i + 1 == statuses.size() ? " and " : ", ";
+        named += statuses[i];
+    }
+    EXPECT_NE(PlainText(json->second).find(named), std::string::npos) << named;
+}
+
+// --help's exit sentence names every problem's status: by its words where panels share it, in
+// the range of its panel's statuses otherwise.
+TEST(CliDescription, HelpGivesEveryProblemsStatus) {
+    std::string help(HelpText());
+    const std::size_t at = help.find("Exit status: ");
+    ASSERT_NE(at, std::string::npos);
+    std::string sentence = help.substr(at);
+    std::ranges::replace(sentence, '\n', ' ');
+    for (const PanelProblem* problem : EveryProblem()) {
+        const std::string status = std::to_string(problem->exitStatus);
+        if (!problem->brief.empty()) {
+            EXPECT_NE(sentence.find(" " + status + " " + std::string(problem->brief) + ";"),
+                      std::string::npos)
+                << status;
+            continue;
+        }
+        bool inRange = false;
+        const std::regex range(R"(; (\d+) to (\d+) )");
+        for (auto match = std::sregex_iterator(sentence.begin(), sentence.end(), range);
+             match != std::sregex_iterator(); ++match) {
+            const int low = std::stoi((*match)[1]);
+            const int high = std::stoi((*match)[2]);
+            inRange = inRange || (low <= problem->exitStatus && problem->exitStatus <= high);
+        }
+        EXPECT_TRUE(inRange) << status << " in " << sentence;
+    }
 }
 
 TEST(CliDescription, EveryFieldIsFoundByItsNames) {
@@ -103,10 +264,7 @@ TEST(CliDescription, HelpListsEachPanelsFieldsWithTheirUnits) {
 }
 
 TEST(CliDescription, TheManualNamesEachFieldAndItsUnit) {
-    std::ifstream file(LUMBREL_MANUAL_PAGE);
-    ASSERT_TRUE(file) << LUMBREL_MANUAL_PAGE;
-    const std::vector<std::string> manual =
-        Lines(std::string(std::istreambuf_iterator<char>(file), {}));
+    const std::vector<std::string> manual = ManualLines();
     for (const Panel& panel : AllPanels()) {
         const std::vector<std::string> entry = ManualEntry(manual, panel.command);
         ASSERT_FALSE(entry.empty()) << "no PANELS entry for " << panel.command;

@@ -82,4 +82,44 @@ TEST(PanelControls, EveryFieldHasAControlThatMatchesItsDescription) {
     }
 }
 
+// The group box a control lies in, in the main window's template; null for none.
+const DialogItemTemplate* FrameAround(const DialogItemTemplate& control) {
+    for (const DialogItemTemplate& item : kMainDialog.items) {
+        if (item.style != dialog_styles::kGroupBox) continue;
+        if (control.x >= item.x && control.x + control.cx <= item.x + item.cx &&
+            control.y >= item.y && control.y + control.cy <= item.y + item.cy)
+            return &item;
+    }
+    return nullptr;
+}
+
+// Every front end heads a panel with its title: the main window by the group box its fields lie
+// in, a dialog of its own by its caption (the page's headings are written from the titles when
+// it is built).
+TEST(PanelControls, EveryPanelIsHeadedByItsTitle) {
+    int framed = 0;
+    for (const lumbrel::PanelDescription& panel : lumbrel::AllPanels()) {
+        SCOPED_TRACE(panel.command);
+        const WindowControls shown = ControlsShowing(panel.id);
+        if (!InMainWindow(panel.id)) {
+            EXPECT_EQ(std::string_view(TemplateOf(shown.dialog).caption), panel.title);
+            continue;
+        }
+        const DialogItemTemplate* first = TemplateItem(shown.dialog, shown.controls.front());
+        ASSERT_NE(first, nullptr);
+        const DialogItemTemplate* frame = FrameAround(*first);
+        if (frame == nullptr) continue;  // the wire list stands in no frame
+        ++framed;
+        EXPECT_EQ(std::string_view(frame->text), panel.title);
+        // Every field of the panel lies in the same frame, but the pi a frequency solve writes
+        // into the coil panel's status box.
+        for (const int id : shown.controls) {
+            const DialogItemTemplate* item = TemplateItem(shown.dialog, id);
+            if (item == nullptr || item->id == IDC_COIL_STATUS) continue;
+            EXPECT_EQ(FrameAround(*item), frame) << id;
+        }
+    }
+    EXPECT_EQ(framed, 5);
+}
+
 }  // namespace

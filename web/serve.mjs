@@ -13,10 +13,24 @@ const TYPES = {
   ".webmanifest": "application/manifest+json",
 };
 
+// The decoded path of a request's target, or null for a target that is no URL or whose escapes
+// spell no text: a thrown error in the handler would end the server for every later request.
+function pathOf(target) {
+  try {
+    return decodeURIComponent(new URL(target, "http://localhost").pathname);
+  } catch {
+    return null;
+  }
+}
+
 export function serve(root, port = 0, host = "127.0.0.1") {
   const base = resolve(root);
   const server = createServer((request, response) => {
-    const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    const path = pathOf(request.url);
+    if (path === null) {
+      response.writeHead(400, { "Content-Type": "text/plain" }).end("Bad request\n");
+      return;
+    }
     let file = normalize(join(base, path));
     if (file !== base && !file.startsWith(base + sep)) {
       response.writeHead(403).end();
@@ -30,7 +44,8 @@ export function serve(root, port = 0, host = "127.0.0.1") {
         "Content-Length": size,
         "Cache-Control": "no-cache",
       });
-      createReadStream(file).pipe(response);
+      // A file that cannot be read after all (its mode, or gone since) ends this response alone.
+      createReadStream(file).on("error", () => response.destroy()).pipe(response);
     } catch {
       response.writeHead(404, { "Content-Type": "text/plain" }).end("Not found\n");
     }

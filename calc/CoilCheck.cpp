@@ -151,7 +151,7 @@ CoilCheckOutcome RefuseOutOfRange() {
 // for an infinity or a zero, and refused as a count or a size that is not positive, which is
 // not what is wrong with it. A negative one is refused for its sign, as at any size.
 bool PastDouble(std::string_view text, double read) {
-    return ReadsPastDouble(text) && !std::signbit(read);
+    return ReadsPositivePastDouble(text, read);
 }
 
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
@@ -317,6 +317,7 @@ CoilCheckOutcome CheckCoil(std::string_view turnsText, std::string_view diameter
     if (wireIndex < 0 || wireIndex >= static_cast<int>(WireDiameters.size())) {
         return Refuse(CoilCheckProblem::kWire, "Pick a wire size from the list.");
     }
+    if (hasTarget && PastDouble(targetText, target)) return RefuseOutOfRange();
     if (hasTarget && !(target > 0.0)) {
         return Refuse(CoilCheckProblem::kTarget,
                       "The target inductance must be a positive number of microhenries, or left "

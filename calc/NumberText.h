@@ -46,6 +46,7 @@
 //   payload); a NaN comes back unchanged. AbsoluteValue clears the sign of numbers and
 //   infinities and returns a NaN unchanged, sign included.
 
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -59,6 +60,17 @@ inline constexpr std::size_t kMaxFieldText = 255;
 bool IsBlankText(std::string_view text);
 double ReadNumber(std::string_view text);
 bool ReadsPastDouble(std::string_view text);
+// The nearest double to digits x 10^exponent: what ReadNumber gives for the text
+// "<digits>e<exponent>", without writing it.
+double DecimalValue(std::int64_t digits, int exponent);
+// A positive number that `read`, ReadNumber's double of `text`, lost to the range (1e400,
+// 1e-400): a field that takes positive numbers calls it beyond what it can compute, not a
+// number that is not positive.
+inline bool ReadsPositivePastDouble(std::string_view text, double read) {
+    // Only a zero or an infinity can be a number lost; the text is read again only then.
+    const bool zeroOrInfinite = read == 0.0 || read - read != 0.0;
+    return zeroOrInfinite && !std::signbit(read) && ReadsPastDouble(text);
+}
 
 // One argument of FormatText: an int for "%d" or a double for e and f.
 class FormatArg {

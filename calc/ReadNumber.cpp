@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "BitCast.h"
@@ -230,6 +231,22 @@ Reading Read(std::string_view text) {
 
 double ReadNumber(std::string_view text) {
     return Read(text).value;
+}
+
+double DecimalValue(std::int64_t digits, int exponent) {
+    // Most marks are a few digits times a power of ten that a double holds exactly: one
+    // multiplication or division of exact values rounds once, to the nearest.
+    if (digits >= 0 && static_cast<std::uint64_t>(digits) <= std::uint64_t{1}
+                                                                 << kSignificandWidth) {
+        int taken = 0;
+        for (std::uint64_t rest = static_cast<std::uint64_t>(digits); rest != 0; rest /= 10)
+            ++taken;
+        double value = 0.0;
+        if (detail::TryExactQuotient(static_cast<std::uint64_t>(digits), taken, exponent, false,
+                                     value))
+            return value;
+    }
+    return ReadNumber(std::to_string(digits) + "e" + std::to_string(exponent));
 }
 
 bool ReadsPastDouble(std::string_view text) {

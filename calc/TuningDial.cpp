@@ -114,8 +114,7 @@ struct Step {
 };
 
 double HertzOf(std::int64_t digits, int exponent) {
-    // Read back from its decimal text: the nearest double to n x 10^k, for any k.
-    return ReadNumber(std::to_string(digits) + "e" + std::to_string(exponent));
+    return DecimalValue(digits, exponent);
 }
 
 // The mark at the `multiple`-th multiple of the step, if it is one (see TuningDial.h).
@@ -199,13 +198,21 @@ const DialLawName& NameOf(DialLaw law) {
     return kDialLawNames[static_cast<std::size_t>(law)];
 }
 
+// A law is named by its code, by its full name, or by its name without the remark in brackets
+// ("logarithmic" for "Logarithmic (midline)", as the law's message gives it); spaces around the
+// text are no part of it, as they are none of a size.
 bool ReadDialLaw(std::string_view text, DialLaw& law) {
     if (IsBlankText(text)) {
         law = DialLaw::kStraightLineCapacitance;
         return true;
     }
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     for (std::size_t i = 0; i < kDialLawNames.size(); ++i) {
-        if (SameLetters(text, kDialLawNames[i].code) || SameLetters(text, kDialLawNames[i].name)) {
+        const std::string_view name = kDialLawNames[i].name;
+        const std::string_view plainName = name.substr(0, name.find(" ("));
+        if (SameLetters(text, kDialLawNames[i].code) || SameLetters(text, name) ||
+            SameLetters(text, plainName)) {
             law = static_cast<DialLaw>(i);
             return true;
         }
@@ -289,32 +296,46 @@ double DialTuning::FractionAt(double hertz) const {
 
 // ---------------------------------------------------------------------------------------------
 
-std::string ExactNumberText(std::int64_t digits, int exponent) {
-    if (digits <= 0) return {};
-    const Decimal decimal = DecimalOf(digits, exponent);
+namespace {
+
+// A decimal's digits as a plain number, or with an exponent past 10^15 and below 10^-6.
+std::string DecimalText(const Decimal& decimal) {
     if (decimal.lead >= -6 && decimal.lead <= 15)
         return PositionalDigits(decimal.digits, decimal.lead + 1);
     return ExponentialDigits(decimal.digits, decimal.lead);
 }
 
-int FrequencyUnitPower(std::int64_t digits, int exponent) {
-    if (digits <= 0) return 0;
-    const int lead = DecimalOf(digits, exponent).lead;
+// The unit a frequency whose leading digit stands at 10^lead Hz is written in.
+int UnitPowerOfLead(int lead) {
     if (lead < 3) return 0;
     return lead >= 12 ? 12 : lead / 3 * 3;
+}
+
+}  // namespace
+
+std::string ExactNumberText(std::int64_t digits, int exponent) {
+    if (digits <= 0) return {};
+    return DecimalText(DecimalOf(digits, exponent));
+}
+
+int FrequencyUnitPower(std::int64_t digits, int exponent) {
+    if (digits <= 0) return 0;
+    return UnitPowerOfLead(DecimalOf(digits, exponent).lead);
 }
 
 std::string FrequencyUnitName(int power) {
     return CoilUnitName(CoilQuantity::kFrequency, power);
 }
 
+// The digits are worked out once: in the unit they only move their point.
 std::string ExactFrequencyText(std::int64_t digits, int exponent) {
     if (digits <= 0) return {};
-    const Decimal decimal = DecimalOf(digits, exponent);
+    Decimal decimal = DecimalOf(digits, exponent);
     if (decimal.lead < -3 || decimal.lead > 18)
         return ExponentialDigits(decimal.digits, decimal.lead) + " Hz";
-    const int power = FrequencyUnitPower(digits, exponent);
-    return ExactNumberText(digits, exponent - power) + " " + FrequencyUnitName(power);
+    const int power = UnitPowerOfLead(decimal.lead);
+    decimal.lead -= power;
+    return DecimalText(decimal) + " " + FrequencyUnitName(power);
 }
 
 std::string TuningDialOutcome::TextOf(TuningDialField field) const {
@@ -333,13 +354,19 @@ TuningDialOutcome TuneDial(std::span<const std::string_view> texts, Drawn drawn)
     using I = TuningDialInput;
     using P = TuningDialProblem;
 
+    // A positive value the double cannot hold is beyond the dial, whichever field holds it.
+    const auto lost = [&text](TuningDialInput input, double read) {
+        return ReadsPositivePastDouble(text(input), read);
+    };
     const double microhenries = ReadNumber(text(I::kL));
+    if (lost(I::kL, microhenries)) return OutOfRange();
     if (!(microhenries > 0.0)) {
         return Refuse(P::kInductance,
                       "The inductance L must be a positive number of microhenries.");
     }
     if (!IsPositiveFinite(microhenries)) return OutOfRange();
     const double c2 = ReadNumber(text(I::kC2));
+    if (lost(I::kC2, c2)) return OutOfRange();
     if (!(c2 > 0.0)) {
         return Refuse(P::kFixedCapacitance,
                       "C2 must be a positive number of picofarads: all the capacitance that stays "
@@ -347,6 +374,7 @@ TuningDialOutcome TuneDial(std::span<const std::string_view> texts, Drawn drawn)
     }
     if (!IsPositiveFinite(c2)) return OutOfRange();
     const double c1 = ReadNumber(text(I::kC1));
+    if (lost(I::kC1, c1)) return OutOfRange();
     if (!(c1 > 0.0)) {
         return Refuse(P::kSwingCapacitance,
                       "C1 must be a positive number of picofarads: the swing the variable "
@@ -375,12 +403,14 @@ TuningDialOutcome TuneDial(std::span<const std::string_view> texts, Drawn drawn)
     double parts = 0.0;  // Cmin + Cself + Stray, pF
     for (const Part& part : kParts) {
         const double value = capacitance(part.input);
+        if (lost(part.input, value)) return OutOfRange();
         if (value < 0.0) return Refuse(part.problem, part.message);
         if (!IsPositiveFinite(value) && value != 0.0) return OutOfRange();
         parts = parts + value;
     }
     const std::string_view spanText = text(I::kSpan);
     const double span = IsBlankText(spanText) ? kDialDefaultSpan : ReadNumber(spanText);
+    if (lost(I::kSpan, span)) return OutOfRange();
     if (!(span > 0.0 && span <= 360.0)) {
         return Refuse(P::kSpan, "The span must be more than 0 and at most 360 degrees.");
     }

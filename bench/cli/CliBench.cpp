@@ -3,6 +3,9 @@
 // Both read the file on standard input and write to /dev/null; the medians of several
 // interleaved runs give rows per second, and the kernel's ru_maxrss gives peak memory at
 // 10^3 and 10^6 rows. The ratio above 1 means lumbrel-calc is faster.
+// Then the tuning dial's batch beside the resonance rows in the same runs: a dial row works out
+// its ends, spreads, every tenth and its marks, and draws nothing, since a batch shows no
+// picture.
 //
 // Usage: bench_cli [--quick]   (--quick: 10^3 and 10^4 rows, one run each, as a smoke test)
 
@@ -33,6 +36,14 @@ void WriteRows(const std::string& path, long rows) {
     file << "L,C\n";
     for (long i = 0; i < rows; ++i)
         file << 1 + i % 211 << '.' << i % 7 << ',' << 10 + i % 1009 << '\n';
+}
+
+// Broadcast-band tanks around 200 uH with the swing of a 365 pF gang.
+void WriteDialRows(const std::string& path, long rows) {
+    std::ofstream file(path, std::ios::binary);
+    file << "L,C2,C1\n";
+    for (long i = 0; i < rows; ++i)
+        file << 150 + i % 101 << '.' << i % 997 << ',' << 30 + i % 41 << ".5,365\n";
 }
 
 struct Measure {
@@ -118,5 +129,27 @@ int main(int argc, char** argv) {
                 awkLarge.seconds / calcLarge.seconds, awkLarge.cpuSeconds / calcLarge.cpuSeconds);
     std::printf("lumbrel-calc peak memory: %ld KiB at 10^3 rows, %ld KiB at %ld rows\n",
                 calcSmall.peakKiB, calcLarge.peakKiB, largeRows);
+
+    const long dialRows = quick ? 2000 : 200000;
+    const std::string dials = dir.File("dials.csv");
+    WriteDialRows(dials, dialRows);
+    const std::vector<std::string> dial{LUMBREL_CALC_PROGRAM, "dial", "--batch"};
+    std::vector<Measure> dialRuns;
+    std::vector<Measure> resonanceRuns;
+    for (int i = 0; i < repeats; ++i) {
+        dialRuns.push_back(RunOnce(dial, dials));
+        resonanceRuns.push_back(RunOnce(calc, large));
+    }
+    const Measure dialMedian = Median(dialRuns);
+    const Measure resonanceMedian = Median(resonanceRuns);
+    const double dialRate = static_cast<double>(dialRows) / dialMedian.seconds;
+    const double resonanceRate = static_cast<double>(largeRows) / resonanceMedian.seconds;
+    std::printf(
+        "tuning dial, %ld rows, median of %d runs: %.0f rows/s (wall), %.0f rows/s (cpu), "
+        "peak %ld KiB\n",
+        dialRows, repeats, dialRate, static_cast<double>(dialRows) / dialMedian.cpuSeconds,
+        dialMedian.peakKiB);
+    std::printf("ratio tuning dial / resonance rows, rows per second: %.3f (wall)\n",
+                dialRate / resonanceRate);
     return 0;
 }

@@ -153,6 +153,9 @@ TEST(CoilTarget, OneThatIsNotAPositiveNumberHasItsOwnMessage) {
               CoilCheckProblem::kOutOfRange);
     EXPECT_EQ(CheckCoil("44", "1", "0.1", kDefaultWireIndex, "1e-320").problem,
               CoilCheckProblem::kOutOfRange);
+    // And so is one that the double cannot hold at all in microhenries, as N, D and S are.
+    EXPECT_EQ(CheckCoil("44", "1", "0.1", kDefaultWireIndex, "1e-400").problem,
+              CoilCheckProblem::kOutOfRange);
 }
 
 }  // namespace

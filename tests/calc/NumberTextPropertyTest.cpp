@@ -189,5 +189,45 @@ TEST(ReadNumber, RoundsLongTextsAsStrtodDoes) {
     }
 }
 
+// n x 10^k as the C library reads "<n>e<k>": the quick exact products and quotients and the
+// long way for the rest, edges of the quick one (2^53, 10^22) included.
+TEST(DecimalValue, IsTheNearestDoubleToDigitsTimesAPowerOfTen) {
+    struct Case {
+        std::int64_t digits;
+        int exponent;
+    };
+    const Case edges[] = {{0, 0},
+                          {1, 22},
+                          {1, 23},
+                          {1, -22},
+                          {1, -23},
+                          {9007199254740992, 22},
+                          {9007199254740993, 1},
+                          {9007199254740993, -3},
+                          {9223372036854775807, 0},
+                          {125, 4},
+                          {17, -1},
+                          {3, 308},
+                          {2, -324},
+                          {1, 400},
+                          {1, -400}};
+    for (const Case& c : edges) {
+        const std::string text = std::to_string(c.digits) + "e" + std::to_string(c.exponent);
+        EXPECT_EQ(Bits(DecimalValue(c.digits, c.exponent)),
+                  Bits(std::strtod(text.c_str(), nullptr)))
+            << text;
+    }
+    std::mt19937_64 engine(11);
+    for (int i = 0; i < 20000; ++i) {
+        const int width = 1 + static_cast<int>(engine() % 19);
+        std::int64_t digits = static_cast<std::int64_t>(engine() >> 1);
+        for (int d = width; d < 19; ++d) digits /= 10;
+        const int exponent = static_cast<int>(engine() % 80) - 40;
+        const std::string text = std::to_string(digits) + "e" + std::to_string(exponent);
+        ASSERT_EQ(Bits(DecimalValue(digits, exponent)), Bits(std::strtod(text.c_str(), nullptr)))
+            << text;
+    }
+}
+
 }  // namespace
 }  // namespace lumbrel

@@ -339,11 +339,17 @@ TEST(TuningDial, BlankFieldsTakeTheirDefaults) {
 
 TEST(TuningDial, TakesALawByItsCodeOrItsNameInAnyCase) {
     const std::string logMarks = Tune({kL, kC2, "365", "log"}).TextOf(F::kMarks);
-    for (const char* text : {"LOG", "Log", "logarithmic (midline)", "Logarithmic (midline)"}) {
+    // The law's message names it "log (logarithmic)", and spaces around it are none of it.
+    for (const char* text : {"LOG", "Log", "logarithmic (midline)", "Logarithmic (midline)",
+                             "logarithmic", "Logarithmic", " log", "log ", "\tlogarithmic "}) {
         EXPECT_EQ(Tune({kL, kC2, "365", text}).TextOf(F::kMarks), logMarks) << text;
     }
     EXPECT_EQ(Tune({kL, kC2, "365", "Straight-line frequency"}).TextOf(F::kSpreadHigh),
               "5.833 kHz/deg");
+    const std::string slcMarks = Tune({kL, kC2, "365", "slc"}).TextOf(F::kMarks);
+    for (const char* text : {" slc", "slc ", "  straight-line capacitance  "}) {
+        EXPECT_EQ(Tune({kL, kC2, "365", text}).TextOf(F::kMarks), slcMarks) << text;
+    }
 }
 
 TEST(TuningDial, AddIsWhatIsLeftOfC2) {
@@ -427,7 +433,6 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{{"200", "48.9", "", "", "", "", "", ""}, P::kSwingCapacitance, kC1Message},
         MessageCase{{"200", "48.9", "365", "slx", "", "", "", ""}, P::kLaw, kLawMessage},
         MessageCase{{"200", "48.9", "365", " ", "", "", "", ""}, P::kLaw, kLawMessage},
-        MessageCase{{"200", "48.9", "365", "slc ", "", "", "", ""}, P::kLaw, kLawMessage},
         MessageCase{
             {"200", "48.9", "365", "", "-1", "", "", ""}, P::kMinimumCapacitance, kCminMessage},
         MessageCase{
@@ -437,7 +442,6 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{{"200", "48.9", "365", "", "", "", "", "0"}, P::kSpan, kSpanMessage},
         MessageCase{{"200", "48.9", "365", "", "", "", "", "-90"}, P::kSpan, kSpanMessage},
         MessageCase{{"200", "48.9", "365", "", "", "", "", "360.1"}, P::kSpan, kSpanMessage},
-        MessageCase{{"200", "48.9", "365", "", "", "", "", "1e999"}, P::kSpan, kSpanMessage},
         // The first field that is wrong is the one reported.
         MessageCase{{"0", "0", "0", "x", "-1", "-1", "-1", "0"}, P::kInductance, kLMessage},
         MessageCase{{"200", "48.9", "365", "x", "-1", "", "", "0"}, P::kLaw, kLawMessage},
@@ -446,7 +450,19 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{{"200", "48.9", "1e400", "", "", "", "", ""}, P::kOutOfRange, kRangeMessage},
         MessageCase{{"200", "48.9", "365", "", "1e999", "", "", ""}, P::kOutOfRange, kRangeMessage},
         MessageCase{{"200", "1e308", "1e308", "", "", "", "", ""}, P::kOutOfRange, kRangeMessage},
-        MessageCase{{"1e-300", "1e-300", "1", "", "", "", "", ""}, P::kOutOfRange, kRangeMessage}));
+        MessageCase{{"1e-300", "1e-300", "1", "", "", "", "", ""}, P::kOutOfRange, kRangeMessage},
+        // A positive number lost to the double's range is beyond the dial, too large or too
+        // small, whichever field holds it: none of them is "not a positive number".
+        MessageCase{{"200", "48.9", "365", "", "", "", "", "1e999"}, P::kOutOfRange, kRangeMessage},
+        MessageCase{{"1e-400", "48.9", "365", "", "", "", "", ""}, P::kOutOfRange, kRangeMessage},
+        MessageCase{{"200", "1e-400", "365", "", "", "", "", ""}, P::kOutOfRange, kRangeMessage},
+        MessageCase{{"200", "48.9", "1e-400", "", "", "", "", ""}, P::kOutOfRange, kRangeMessage},
+        MessageCase{
+            {"200", "48.9", "365", "", "1e-400", "", "", ""}, P::kOutOfRange, kRangeMessage},
+        MessageCase{
+            {"200", "48.9", "365", "", "", "", "", "1e-400"}, P::kOutOfRange, kRangeMessage},
+        // A zero written as one is still a zero, not a number lost.
+        MessageCase{{"200", "48.9", "365", "", "", "", "", "0e-400"}, P::kSpan, kSpanMessage}));
 
 TEST(TuningDial, HighEndOutOfReachGivesTheDialWithNothingAdded) {
     // 15 + 10 + 10 pF across the coil already, against 30 pF of C2.

@@ -45,7 +45,7 @@ ReactanceOutcome Solve(const ReactancePanel& panel, std::string_view xText,
     const double f = values[kFrequency];
 
     switch (blank) {
-        case kTooManyBlankFields:
+        case kSeveralBlankFields:
             return ReactanceOutcome::Message(MessageKind::kTooManyBlankFields, panel.tooManyBlanks,
                                              "ERROR");
         case kNoBlankField:

@@ -17,7 +17,7 @@ ResonanceOutcome SolveResonance(std::string_view cText, std::string_view lText,
     double f = values[kF];
 
     switch (blank) {
-        case kTooManyBlankFields:
+        case kSeveralBlankFields:
             return ResonanceOutcome::Message(MessageKind::kTooManyBlankFields,
                                              "More than one blank field", "Error");
         case kNoBlankField:

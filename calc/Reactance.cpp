@@ -45,7 +45,7 @@ PanelAnswer Solve(const ReactancePanel& panel, std::string_view xText,
     const double f = values[kFrequency];
 
     switch (blank) {
-        case kTooManyBlankFields:
+        case kSeveralBlankFields:
             return PanelAnswer::Message(ProblemOf(SolverProblem::kTooManyBlankFields),
                                         panel.tooManyBlanks, "ERROR");
         case kNoBlankField:

@@ -17,7 +17,7 @@ PanelAnswer SolveResonance(std::string_view cText, std::string_view lText, std::
     double f = values[kF];
 
     switch (blank) {
-        case kTooManyBlankFields:
+        case kSeveralBlankFields:
             return PanelAnswer::Message(ProblemOf(SolverProblem::kTooManyBlankFields),
                                         "More than one blank field", "Error");
         case kNoBlankField:

@@ -4,7 +4,6 @@
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh
-cmake -S . -B build/cli -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMBREL_GUI=OFF \
-  -DLUMBREL_TESTS=OFF -DLUMBREL_BENCH=OFF >/dev/null
+cmake --preset cli >/dev/null
 cmake --build build/cli --target lumbrel-calc
 echo "lumbrel-calc: $(pwd)/build/cli/cli/lumbrel-calc"

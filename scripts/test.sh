@@ -26,26 +26,24 @@ mkdir -p artifacts
 export QT_QPA_PLATFORM=offscreen
 
 echo "== release build and tests"
-# Every option is given, so a tree configured otherwise before (by hand, or by an older
-# run.sh) still gets its tests; and ctest fails on a tree that holds none.
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMBREL_WERROR=ON \
-  -DLUMBREL_GUI=ON -DLUMBREL_TESTS=ON -DLUMBREL_BENCH=ON -DLUMBREL_SANITIZE=OFF -DLUMBREL_FUZZ=OFF
+# Each tree's options are its preset's in CMakePresets.json. The release preset gives every
+# option, so a tree configured otherwise before (by hand, or by an older run.sh) still gets its
+# tests; and ctest fails on a tree that holds none.
+cmake --preset release
 cmake --build build/release -j "$JOBS"
 ctest --test-dir build/release --output-on-failure --no-tests=error -j "$JOBS"
 
 echo "== WebAssembly build and tests"
 # calc/ and its tests built with emscripten and run under node, and the differential run:
 # the same generated cases through this build and the release build, byte-identical texts.
-emcmake cmake -S . -B build/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMBREL_WERROR=ON \
-  -DLUMBREL_GUI=OFF -DLUMBREL_TESTS=ON -DLUMBREL_BENCH=OFF -DLUMBREL_SANITIZE=OFF -DLUMBREL_FUZZ=OFF \
-  -DLUMBREL_NATIVE_CASE_RUNNER="$(pwd)/build/release/tests/differential/case_runner"
+# The preset names emscripten's toolchain file, as emcmake would.
+cmake --preset wasm
 cmake --build build/wasm -j "$JOBS"
 ctest --test-dir build/wasm --output-on-failure --no-tests=error
 cat build/wasm/tests/differential/run/summary.txt
 
 echo "== sanitizer build and tests"
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMBREL_SANITIZE=ON -DLUMBREL_WERROR=ON \
-  -DLUMBREL_GUI=ON -DLUMBREL_TESTS=ON -DLUMBREL_FUZZ=OFF
+cmake --preset asan
 cmake --build build/asan -j "$JOBS"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
 LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0" \
@@ -53,8 +51,7 @@ UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   ctest --test-dir build/asan --output-on-failure --no-tests=error -j "$JOBS" -LE nosan
 
 echo "== fuzzing (${FUZZ_SECONDS}s per target)"
-CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DLUMBREL_FUZZ=ON -DLUMBREL_GUI=OFF -DLUMBREL_TESTS=OFF -DLUMBREL_BENCH=OFF
+cmake --preset fuzz
 cmake --build build/fuzz -j "$JOBS"
 for target in build/fuzz/tests/fuzz/fuzz_*; do
   [ -x "$target" ] || continue

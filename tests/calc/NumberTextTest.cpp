@@ -149,9 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RangeCase{"1e308", 1e308, false}, RangeCase{"44", 44.0, false}));
 
 TEST(ReadNumber, StopsAtTheEndOfTheViewAndAtNul) {
-    const char text[] = "12345";
-    EXPECT_EQ(ReadNumber(std::string_view(text, 2)), 12.0);
-    EXPECT_EQ(ReadNumber(std::string_view(text, 0)), 0.0);
+    const char digits[] = "12345";
+    EXPECT_EQ(ReadNumber(std::string_view(digits, 2)), 12.0);
+    EXPECT_EQ(ReadNumber(std::string_view(digits, 0)), 0.0);
     const char withNul[] = {'4', '\0', '5', 'e', '2'};
     EXPECT_EQ(ReadNumber(std::string_view(withNul, sizeof withNul)), 4.0);
     // An exponent letter at the very end of the view takes no digit from beyond it.

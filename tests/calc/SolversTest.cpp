@@ -33,8 +33,8 @@ std::string Describe(const Outcome& outcome) {
 // A write of any panel's field, so that one table type serves the panels that share messages.
 struct ExpectedWrite {
     template <class Field>
-    ExpectedWrite(Field field, std::string text)
-        : field(static_cast<int>(field)), text(std::move(text)) {}
+    ExpectedWrite(Field which, std::string written)
+        : field(static_cast<int>(which)), text(std::move(written)) {}
     ExpectedWrite(const FieldWrite& write) : ExpectedWrite(write.field, write.text) {}
     int field;
     std::string text;

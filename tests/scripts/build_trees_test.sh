@@ -53,12 +53,15 @@ export PATH
 
 # run.sh ends by starting the program, which was not built here.
 sh "$tree/scripts/run.sh" >"$work/run.log" 2>&1
-grep -q '^cmake -S' "$log" || fail "run.sh configured nothing: $(cat "$work/run.log")"
+grep -q '^cmake --preset run$' "$log" || fail "run.sh configured nothing: $(cat "$work/run.log")"
+grep -q "^LUMBREL_GUI:BOOL=ON$" "$tree/build/run/CMakeCache.txt" ||
+    fail "run.sh configured no tree with the window"
 
 # build-cli.sh builds the command-line tool alone, in a tree without the window, and says
 # where it put it.
 sh "$tree/scripts/build-cli.sh" >"$work/cli.log" 2>&1 || fail "build-cli.sh failed: $(cat "$work/cli.log")"
-grep -q -- "^cmake -S .* -B build/cli .*-DLUMBREL_GUI=OFF" "$log" ||
+grep -q -- "^cmake --preset cli$" "$log" || fail "build-cli.sh configured nothing"
+grep -q "^LUMBREL_GUI:BOOL=OFF$" "$tree/build/cli/CMakeCache.txt" ||
     fail "build-cli.sh configured no windowless tree"
 grep -q -- "^cmake --build build/cli --target lumbrel-calc" "$log" ||
     fail "build-cli.sh built no lumbrel-calc"

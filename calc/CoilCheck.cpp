@@ -16,6 +16,8 @@
 
 #include "CoilCheck.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -60,10 +62,17 @@ struct RoundedDigits {
     int exponent;
 };
 
+// The e conversions for 1 to 17 significant digits, made once: a dial row writes dozens of
+// figures.
+constexpr std::array<std::string_view, 17> kEFormats{
+    "%.0e", "%.1e",  "%.2e",  "%.3e",  "%.4e",  "%.5e",  "%.6e",  "%.7e", "%.8e",
+    "%.9e", "%.10e", "%.11e", "%.12e", "%.13e", "%.14e", "%.15e", "%.16e"};
+
 RoundedDigits Round(double value, int significant) {
-    const std::string format = "%." + std::to_string(significant - 1) + "e";
-    const std::string text = FormatText(format, value);
+    const std::size_t format = static_cast<std::size_t>(std::clamp(significant, 1, 17) - 1);
+    const std::string text = FormatText(kEFormats[format], value);
     RoundedDigits rounded{{}, 0};
+    rounded.digits.reserve(static_cast<std::size_t>(significant));
     std::size_t i = 0;
     for (; i < text.size() && text[i] != 'e'; ++i) {
         if (text[i] >= '0' && text[i] <= '9') rounded.digits += text[i];

@@ -180,15 +180,6 @@ void PlaceMarks(TuningDialFigures& figures) {
     }
 }
 
-std::string Joined(const std::vector<std::string>& texts, std::string_view separator) {
-    std::string joined;
-    for (const std::string& text : texts) {
-        if (!joined.empty()) joined += separator;
-        joined += text;
-    }
-    return joined;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -445,6 +436,7 @@ TuningDialOutcome TuneDial(std::span<const std::string_view> texts, Drawn drawn)
 
     TuningDialOutcome outcome;
     using F = TuningDialField;
+    outcome.writes.reserve(kTuningDialFieldCount);
     const auto put = [&outcome](F field, std::string written) {
         outcome.writes.push_back({field, std::move(written)});
     };
@@ -453,13 +445,19 @@ TuningDialOutcome TuneDial(std::span<const std::string_view> texts, Drawn drawn)
     put(F::kHigh, FrequencyText(f.highHertz));
     put(F::kSpreadLow, SpreadText(f.spreadLowHertzPerDegree));
     put(F::kSpreadHigh, SpreadText(f.spreadHighHertzPerDegree));
-    std::vector<std::string> dial;
-    for (const double hertz : f.dialHertz) dial.push_back(FrequencyText(hertz));
-    put(F::kDial, Joined(dial, ", "));
-    std::vector<std::string> marks;
-    for (const DialMark& mark : f.marks)
-        marks.push_back(mark.frequency + " at " + mark.angle + " deg");
-    put(F::kMarks, Joined(marks, "; "));
+    // Each list is written into its one text as it goes: a batch writes millions of them.
+    std::string dial;
+    for (const double hertz : f.dialHertz) {
+        if (!dial.empty()) dial += ", ";
+        dial += FrequencyText(hertz);
+    }
+    put(F::kDial, std::move(dial));
+    std::string marks;
+    for (const DialMark& mark : f.marks) {
+        if (!marks.empty()) marks += "; ";
+        marks.append(mark.frequency).append(" at ").append(mark.angle).append(" deg");
+    }
+    put(F::kMarks, std::move(marks));
 
     if (!reached) {
         outcome.problem = P::kHighEndOutOfReach;

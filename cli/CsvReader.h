@@ -23,7 +23,8 @@
 namespace lumbrel::cli {
 
 inline constexpr std::size_t kCellKeep = kFieldBufferSize - 1;
-inline constexpr std::size_t kMaxCells = 8;
+// A row holds at most a panel's typed fields; cells past them are counted, not kept.
+inline constexpr std::size_t kMaxCells = kMostTypedFields;
 
 // A cell's first kCellKeep bytes, kept in place so that no row allocates.
 class CsvCell {

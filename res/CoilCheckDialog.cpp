@@ -3,6 +3,7 @@
 // The figures' labels are the check's own names for them (CoilCheckFieldName), in its order.
 
 #include "DialogStyles.h"
+#include "PanelWords.h"
 #include "ResourceData.h"
 #include "resource.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 using enum ControlClass;
 using namespace dialog_styles;
+using panel_words::ResultLabelOf;
+constexpr lumbrel::PanelId kCheck = lumbrel::PanelId::kCoilCheck;
 
 constexpr short kResultTop = 7;
 constexpr short kResultStep = 14;
@@ -32,25 +35,25 @@ constexpr DialogItemTemplate kCoilCheckItems[] = {
     {Button, IDC_CHECK_CALC, "Check", 0, 35, 104, 50, 14, kDefPushButton, 0},
     {Button, IDCANCEL, "Close", 0, 95, 104, 50, 14, kPushButton, 0},
 
-    {Static, IDC_STATIC, "Round wire (low frequency)", 0, 158, ResultY(0) + 2, 104, 8, kLabel, 0},
+    {Static, IDC_STATIC, ResultLabelOf(kCheck, 0), 0, 158, ResultY(0) + 2, 104, 8, kLabel, 0},
     {Edit, IDC_CHECK_RESULT_FIRST + 0, "", 0, 265, ResultY(0), 128, 12, kReadOnlyEdit, 0},
-    {Static, IDC_STATIC, "Current sheet (Nagaoka)", 0, 158, ResultY(1) + 2, 104, 8, kLabel, 0},
+    {Static, IDC_STATIC, ResultLabelOf(kCheck, 1), 0, 158, ResultY(1) + 2, 104, 8, kLabel, 0},
     {Edit, IDC_CHECK_RESULT_FIRST + 1, "", 0, 265, ResultY(1), 128, 12, kReadOnlyEdit, 0},
-    {Static, IDC_STATIC, "Wheeler (Coil Calculator)", 0, 158, ResultY(2) + 2, 104, 8, kLabel, 0},
+    {Static, IDC_STATIC, ResultLabelOf(kCheck, 2), 0, 158, ResultY(2) + 2, 104, 8, kLabel, 0},
     {Edit, IDC_CHECK_RESULT_FIRST + 2, "", 0, 265, ResultY(2), 128, 12, kReadOnlyEdit, 0},
-    {Static, IDC_STATIC, "Wheeler against round wire", 0, 158, ResultY(3) + 2, 104, 8, kLabel, 0},
+    {Static, IDC_STATIC, ResultLabelOf(kCheck, 3), 0, 158, ResultY(3) + 2, 104, 8, kLabel, 0},
     {Edit, IDC_CHECK_RESULT_FIRST + 3, "", 0, 265, ResultY(3), 128, 12, kReadOnlyEdit, 0},
-    {Static, IDC_STATIC, "Wire fit", 0, 158, ResultY(4) + 2, 104, 8, kLabel, 0},
+    {Static, IDC_STATIC, ResultLabelOf(kCheck, 4), 0, 158, ResultY(4) + 2, 104, 8, kLabel, 0},
     {Edit, IDC_CHECK_RESULT_FIRST + 4, "", 0, 265, ResultY(4), 128, 12, kReadOnlyEdit, 0},
-    {Static, IDC_STATIC, "Wire length", 0, 158, ResultY(5) + 2, 104, 8, kLabel, 0},
+    {Static, IDC_STATIC, ResultLabelOf(kCheck, 5), 0, 158, ResultY(5) + 2, 104, 8, kLabel, 0},
     {Edit, IDC_CHECK_RESULT_FIRST + 5, "", 0, 265, ResultY(5), 128, 12, kReadOnlyEdit, 0},
-    {Static, IDC_STATIC, "DC resistance at 20 C", 0, 158, ResultY(6) + 2, 104, 8, kLabel, 0},
+    {Static, IDC_STATIC, ResultLabelOf(kCheck, 6), 0, 158, ResultY(6) + 2, 104, 8, kLabel, 0},
     {Edit, IDC_CHECK_RESULT_FIRST + 6, "", 0, 265, ResultY(6), 128, 12, kReadOnlyEdit, 0},
-    {Static, IDC_STATIC, "Self-capacitance", 0, 158, ResultY(7) + 2, 104, 8, kLabel, 0},
+    {Static, IDC_STATIC, ResultLabelOf(kCheck, 7), 0, 158, ResultY(7) + 2, 104, 8, kLabel, 0},
     {Edit, IDC_CHECK_RESULT_FIRST + 7, "", 0, 265, ResultY(7), 128, 12, kReadOnlyEdit, 0},
-    {Static, IDC_STATIC, "Self-resonance", 0, 158, ResultY(8) + 2, 104, 8, kLabel, 0},
+    {Static, IDC_STATIC, ResultLabelOf(kCheck, 8), 0, 158, ResultY(8) + 2, 104, 8, kLabel, 0},
     {Edit, IDC_CHECK_RESULT_FIRST + 8, "", 0, 265, ResultY(8), 128, 12, kReadOnlyEdit, 0},
-    {Static, IDC_STATIC, "Turns for the target", 0, 158, ResultY(9) + 2, 104, 8, kLabel, 0},
+    {Static, IDC_STATIC, ResultLabelOf(kCheck, 9), 0, 158, ResultY(9) + 2, 104, 8, kLabel, 0},
     {Edit, IDC_CHECK_RESULT_FIRST + 9, "", 0, 265, ResultY(9), 128, 12, kReadOnlyEdit, 0},
 
     // The drawing is painted by the dialog inside this frame; the line below it says in words
@@ -62,6 +65,16 @@ constexpr DialogItemTemplate kCoilCheckItems[] = {
 }  // namespace
 
 constinit const DialogTemplate kCoilCheckDialog{
-    IDD_COIL_CHECK,  false, 0x80C800C0,      0, 0, 0, 400, 358, "Coil Check",
-    "MS Sans Serif", 8,     kCoilCheckItems,
+    IDD_COIL_CHECK,
+    false,
+    0x80C800C0,
+    0,
+    0,
+    0,
+    400,
+    358,
+    panel_words::TitleOf(lumbrel::PanelId::kCoilCheck),
+    "MS Sans Serif",
+    8,
+    kCoilCheckItems,
 };

@@ -4,16 +4,19 @@
 // give the unit the label leaves out or abbreviates, since a frequency typed in kHz or MHz
 // is still read as hertz.
 
+#include "PanelWords.h"
 #include "ResourceData.h"
 #include "resource.h"
 
 namespace {
 
-constexpr const char* kResonant = "Resonant Frequency";
-constexpr const char* kInductive = "Inductive Reactance";
-constexpr const char* kCapacitive = "Capacitive Reactance";
-constexpr const char* kCoil = "Coil Calculator";
-constexpr const char* kTank = "Tank Lumbrel";
+using lumbrel::PanelId;
+using panel_words::TitleOf;
+constexpr const char* kResonant = TitleOf(PanelId::kResonance);
+constexpr const char* kInductive = TitleOf(PanelId::kInductiveReactance);
+constexpr const char* kCapacitive = TitleOf(PanelId::kCapacitiveReactance);
+constexpr const char* kCoil = TitleOf(PanelId::kCoil);
+constexpr const char* kTank = TitleOf(PanelId::kTank);
 
 constexpr ControlDescription kMain[] = {
     {IDD_MAIN, IDOK, "Exit", nullptr, "Close Lumbrel"},
@@ -96,7 +99,7 @@ constexpr ControlDescription kAbout[] = {
 // The Coil Check dialog's figures are named by their labels and described as the check's, like
 // the panels' fields; the drawing is named by what it is, and the line under it says what it
 // shows.
-constexpr const char* kCheck = "Coil Check";
+constexpr const char* kCheck = TitleOf(PanelId::kCoilCheck);
 
 constexpr ControlDescription kCoilCheck[] = {
     {IDD_COIL_CHECK, IDC_CHECK_TURNS, "Turns", "Number of turns, a whole number of at least 1",
@@ -112,23 +115,25 @@ constexpr ControlDescription kCoilCheck[] = {
      kCheck},
     {IDD_COIL_CHECK, IDC_CHECK_CALC, "Check", nullptr, "Check the coil as it will be wound"},
     {IDD_COIL_CHECK, IDCANCEL, "Close", nullptr, "Close Coil Check"},
-    {IDD_COIL_CHECK, IDC_CHECK_RESULT_FIRST + 0, "Round wire (low frequency)",
+    {IDD_COIL_CHECK, IDC_CHECK_RESULT_FIRST + 0, panel_words::ResultLabelOf(PanelId::kCoilCheck, 0),
      "Inductance of the coil of round wire at low frequency", kCheck},
-    {IDD_COIL_CHECK, IDC_CHECK_RESULT_FIRST + 1, "Current sheet (Nagaoka)",
+    {IDD_COIL_CHECK, IDC_CHECK_RESULT_FIRST + 1, panel_words::ResultLabelOf(PanelId::kCoilCheck, 1),
      "Inductance of a current sheet of the same size", kCheck},
-    {IDD_COIL_CHECK, IDC_CHECK_RESULT_FIRST + 2, "Wheeler (Coil Calculator)",
+    {IDD_COIL_CHECK, IDC_CHECK_RESULT_FIRST + 2, panel_words::ResultLabelOf(PanelId::kCoilCheck, 2),
      "Inductance by the Coil Calculator's formula", kCheck},
-    {IDD_COIL_CHECK, IDC_CHECK_RESULT_FIRST + 3, "Wheeler against round wire",
+    {IDD_COIL_CHECK, IDC_CHECK_RESULT_FIRST + 3, panel_words::ResultLabelOf(PanelId::kCoilCheck, 3),
      "How far the Coil Calculator's figure is from the round-wire one", kCheck},
-    {IDD_COIL_CHECK, IDC_CHECK_RESULT_FIRST + 4, "Wire fit",
+    {IDD_COIL_CHECK, IDC_CHECK_RESULT_FIRST + 4, panel_words::ResultLabelOf(PanelId::kCoilCheck, 4),
      "Whether the wire, insulation included, fits the spacing", kCheck},
-    {IDD_COIL_CHECK, IDC_CHECK_RESULT_FIRST + 5, "Wire length",
+    {IDD_COIL_CHECK, IDC_CHECK_RESULT_FIRST + 5, panel_words::ResultLabelOf(PanelId::kCoilCheck, 5),
      "Length of wire, leads not included", kCheck},
-    {IDD_COIL_CHECK, IDC_CHECK_RESULT_FIRST + 6, "DC resistance at 20 C",
+    {IDD_COIL_CHECK, IDC_CHECK_RESULT_FIRST + 6, panel_words::ResultLabelOf(PanelId::kCoilCheck, 6),
      "Resistance of the annealed copper at 20 degrees Celsius", kCheck},
-    {IDD_COIL_CHECK, IDC_CHECK_RESULT_FIRST + 7, "Self-capacitance", "An estimate", kCheck},
-    {IDD_COIL_CHECK, IDC_CHECK_RESULT_FIRST + 8, "Self-resonance", "An estimate", kCheck},
-    {IDD_COIL_CHECK, IDC_CHECK_RESULT_FIRST + 9, "Turns for the target",
+    {IDD_COIL_CHECK, IDC_CHECK_RESULT_FIRST + 7, panel_words::ResultLabelOf(PanelId::kCoilCheck, 7),
+     "An estimate", kCheck},
+    {IDD_COIL_CHECK, IDC_CHECK_RESULT_FIRST + 8, panel_words::ResultLabelOf(PanelId::kCoilCheck, 8),
+     "An estimate", kCheck},
+    {IDD_COIL_CHECK, IDC_CHECK_RESULT_FIRST + 9, panel_words::ResultLabelOf(PanelId::kCoilCheck, 9),
      "The whole turn counts either side of the target, by the round-wire inductance", kCheck},
     {IDD_COIL_CHECK, IDC_CHECK_DRAWING, "Drawing of the winding", nullptr,
      "The winding seen from the side, to scale; the line below says what it shows"},

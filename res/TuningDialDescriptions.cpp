@@ -3,12 +3,15 @@
 // leaves out. The pictures are named by what they are, and the line under them says what they
 // show.
 
+#include "PanelWords.h"
 #include "ResourceData.h"
 #include "resource.h"
 
 namespace {
 
-constexpr const char* kDial = "Tuning dial";
+using panel_words::ResultLabelOf;
+constexpr lumbrel::PanelId kPanel = lumbrel::PanelId::kTuningDial;
+constexpr const char* kDial = panel_words::TitleOf(kPanel);
 
 constexpr ControlDescription kTuningDial[] = {
     {IDD_TUNING_DIAL, IDC_DIAL_INPUT_FIRST + 0, "Inductance (uH)",
@@ -34,19 +37,19 @@ constexpr ControlDescription kTuningDial[] = {
     {IDD_TUNING_DIAL, IDC_DIAL_SAVE, "Save Dial...", nullptr,
      "Save the dial scale as an SVG image to print at true size"},
     {IDD_TUNING_DIAL, IDCANCEL, "Close", nullptr, "Close Tuning dial"},
-    {IDD_TUNING_DIAL, IDC_DIAL_RESULT_FIRST + 0, "Fixed capacitor to add",
+    {IDD_TUNING_DIAL, IDC_DIAL_RESULT_FIRST + 0, ResultLabelOf(kPanel, 0),
      "C2 less Cmin, Cself and Stray", kDial},
-    {IDD_TUNING_DIAL, IDC_DIAL_RESULT_FIRST + 1, "Low end",
+    {IDD_TUNING_DIAL, IDC_DIAL_RESULT_FIRST + 1, ResultLabelOf(kPanel, 1),
      "The frequency with the plates fully meshed, at 0 on the dial", kDial},
-    {IDD_TUNING_DIAL, IDC_DIAL_RESULT_FIRST + 2, "High end",
+    {IDD_TUNING_DIAL, IDC_DIAL_RESULT_FIRST + 2, ResultLabelOf(kPanel, 2),
      "The frequency with the plates open, at the end of the span", kDial},
-    {IDD_TUNING_DIAL, IDC_DIAL_RESULT_FIRST + 3, "Spread at the low end",
+    {IDD_TUNING_DIAL, IDC_DIAL_RESULT_FIRST + 3, ResultLabelOf(kPanel, 3),
      "How far one degree moves the tuning at the low end", kDial},
-    {IDD_TUNING_DIAL, IDC_DIAL_RESULT_FIRST + 4, "Spread at the high end",
+    {IDD_TUNING_DIAL, IDC_DIAL_RESULT_FIRST + 4, ResultLabelOf(kPanel, 4),
      "How far one degree moves the tuning at the high end", kDial},
-    {IDD_TUNING_DIAL, IDC_DIAL_RESULT_FIRST + 5, "Every tenth of the dial",
+    {IDD_TUNING_DIAL, IDC_DIAL_RESULT_FIRST + 5, ResultLabelOf(kPanel, 5),
      "The frequency at 0, a tenth, two tenths and so on to the whole span", kDial},
-    {IDD_TUNING_DIAL, IDC_DIAL_RESULT_FIRST + 6, "Marks",
+    {IDD_TUNING_DIAL, IDC_DIAL_RESULT_FIRST + 6, ResultLabelOf(kPanel, 6),
      "The round frequencies to engrave, each with its angle", kDial},
     {IDD_TUNING_DIAL, IDC_DIAL_CURVE, "Tuning curve", nullptr,
      "Frequency against the dial's angle for the four laws; the line below says what it shows"},

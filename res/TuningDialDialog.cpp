@@ -4,6 +4,7 @@
 // words for them (kTuningDialFieldNames), in its order.
 
 #include "DialogStyles.h"
+#include "PanelWords.h"
 #include "ResourceData.h"
 #include "resource.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 using enum ControlClass;
 using namespace dialog_styles;
+using panel_words::ResultLabelOf;
+constexpr lumbrel::PanelId kDial = lumbrel::PanelId::kTuningDial;
 
 constexpr short kFieldTop = 7;
 constexpr short kFieldStep = 18;
@@ -58,19 +61,19 @@ constexpr DialogItemTemplate kTuningDialItems[] = {
     {Button, IDC_DIAL_SAVE, "Save Dial...", 0, 55, 154, 50, 14, kPushButton, 0},
     {Button, IDCANCEL, "Close", 0, 109, 154, 33, 14, kPushButton, 0},
 
-    {Static, IDC_STATIC, "Fixed capacitor to add", 0, 182, ResultY(0) + 2, 88, 8, kLabel, 0},
+    {Static, IDC_STATIC, ResultLabelOf(kDial, 0), 0, 182, ResultY(0) + 2, 88, 8, kLabel, 0},
     {Edit, Result(0), "", 0, 272, ResultY(0), 251, 12, kReadOnlyEdit, 0},
-    {Static, IDC_STATIC, "Low end", 0, 182, ResultY(1) + 2, 88, 8, kLabel, 0},
+    {Static, IDC_STATIC, ResultLabelOf(kDial, 1), 0, 182, ResultY(1) + 2, 88, 8, kLabel, 0},
     {Edit, Result(1), "", 0, 272, ResultY(1), 251, 12, kReadOnlyEdit, 0},
-    {Static, IDC_STATIC, "High end", 0, 182, ResultY(2) + 2, 88, 8, kLabel, 0},
+    {Static, IDC_STATIC, ResultLabelOf(kDial, 2), 0, 182, ResultY(2) + 2, 88, 8, kLabel, 0},
     {Edit, Result(2), "", 0, 272, ResultY(2), 251, 12, kReadOnlyEdit, 0},
-    {Static, IDC_STATIC, "Spread at the low end", 0, 182, ResultY(3) + 2, 88, 8, kLabel, 0},
+    {Static, IDC_STATIC, ResultLabelOf(kDial, 3), 0, 182, ResultY(3) + 2, 88, 8, kLabel, 0},
     {Edit, Result(3), "", 0, 272, ResultY(3), 251, 12, kReadOnlyEdit, 0},
-    {Static, IDC_STATIC, "Spread at the high end", 0, 182, ResultY(4) + 2, 88, 8, kLabel, 0},
+    {Static, IDC_STATIC, ResultLabelOf(kDial, 4), 0, 182, ResultY(4) + 2, 88, 8, kLabel, 0},
     {Edit, Result(4), "", 0, 272, ResultY(4), 251, 12, kReadOnlyEdit, 0},
-    {Static, IDC_STATIC, "Every tenth of the dial", 0, 182, ResultY(5) + 2, 88, 8, kLabel, 0},
+    {Static, IDC_STATIC, ResultLabelOf(kDial, 5), 0, 182, ResultY(5) + 2, 88, 8, kLabel, 0},
     {Edit, Result(5), "", 0, 272, ResultY(5), 251, kDialBoxHeight, kReadOnlyMultilineEdit, 0},
-    {Static, IDC_STATIC, "Marks", 0, 182, kMarksTop + 2, 88, 8, kLabel, 0},
+    {Static, IDC_STATIC, ResultLabelOf(kDial, 6), 0, 182, kMarksTop + 2, 88, 8, kLabel, 0},
     {Edit, Result(6), "", 0, 272, kMarksTop, 251, kMarksBoxHeight, kReadOnlyMultilineEdit, 0},
 
     // The two pictures are painted by the dialog inside these frames; the line below them says
@@ -83,6 +86,16 @@ constexpr DialogItemTemplate kTuningDialItems[] = {
 }  // namespace
 
 constinit const DialogTemplate kTuningDialDialog{
-    IDD_TUNING_DIAL, false, 0x80C800C0,       0, 0, 0, 530, 410, "Tuning dial",
-    "MS Sans Serif", 8,     kTuningDialItems,
+    IDD_TUNING_DIAL,
+    false,
+    0x80C800C0,
+    0,
+    0,
+    0,
+    530,
+    410,
+    panel_words::TitleOf(lumbrel::PanelId::kTuningDial),
+    "MS Sans Serif",
+    8,
+    kTuningDialItems,
 };

@@ -62,7 +62,7 @@ TEST_P(PanelCases, EachRowShowsWhatItsTableGives) {
 TEST_P(PanelCases, EveryProblemHasARow) {
     const CaseTable& table = TableOf(GetParam());
     for (const PanelProblem& problem : table.panel->problems) {
-        EXPECT_TRUE(std::ranges::any_of(table.rows, [&](const CaseRow& row) {
+        EXPECT_TRUE(std::any_of(table.rows.begin(), table.rows.end(), [&](const CaseRow& row) {
             return row.problem == problem.name;
         })) << problem.name;
     }

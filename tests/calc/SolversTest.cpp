@@ -1,5 +1,5 @@
-// The panel calculations, checked against the texts a user sees for worked examples and for
-// the inputs that divide by zero or take roots of negative numbers.
+// The panel calculations where a table of single presses (tests/cases/) cannot show them: a
+// press after a press, each pass of the coil, and the field a huge figure must still fit.
 
 #include <gtest/gtest.h>
 
@@ -49,9 +49,6 @@ struct Expected {
 Expected Msg(SolverProblem problem, const char* text, const char* caption) {
     return {{text, caption, &ProblemOf(problem)}, {}};
 }
-Expected Writes(std::vector<ExpectedWrite> writes) {
-    return {{}, std::move(writes)};
-}
 
 template <class Outcome>
 void ExpectOutcome(const Outcome& outcome, const Expected& expected) {
@@ -67,72 +64,11 @@ void ExpectOutcome(const Outcome& outcome, const Expected& expected) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Resonant frequency
-
-struct ResonanceCase {
-    const char* c;
-    const char* l;
-    const char* f;
-    Expected expected;
-};
-
-void PrintTo(const ResonanceCase& c, std::ostream* os) {
-    *os << "C=\"" << c.c << "\" L=\"" << c.l << "\" F=\"" << c.f << "\"";
-}
-
-class ResonanceTest : public ::testing::TestWithParam<ResonanceCase> {};
-
-TEST_P(ResonanceTest, GivesTheFieldTextsOrTheMessage) {
-    const ResonanceCase& c = GetParam();
-    SCOPED_TRACE(std::string("C=\"") + c.c + "\" L=\"" + c.l + "\" F=\"" + c.f + "\"");
-    ExpectOutcome(SolveResonance(c.c, c.l, c.f, kPi), c.expected);
-}
+// Resonant frequency: the worked cases are tests/cases/res.tsv; a second press is what a table
+// of single presses cannot show.
 
 const Expected kNothingToCalculate =
     Msg(SolverProblem::kNothingToCalculate, "Nothing to Calculate", "ERROR");
-const Expected kMoreThanOneBlank =
-    Msg(SolverProblem::kTooManyBlankFields, "More than one blank field", "Error");
-
-INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, ResonanceTest,
-    ::testing::Values(
-        ResonanceCase{
-            "100", "10", "",
-            Writes({{ResonanceField::kF, "5.032921e+006"}, {ResonanceField::kPi, "3.1416"}})},
-        ResonanceCase{"100", "", "1000000", Writes({{ResonanceField::kL, "2.53303e+002"}})},
-        ResonanceCase{"", "10", "5.032921e+006", Writes({{ResonanceField::kC, "1.00000e+002"}})},
-        // A negative frequency enters squared.
-        ResonanceCase{"", "10", "-5.032921e+006", Writes({{ResonanceField::kC, "1.00000e+002"}})},
-        // Two negative components give a positive product under the root.
-        ResonanceCase{
-            "-100", "-10", "",
-            Writes({{ResonanceField::kF, "5.032921e+006"}, {ResonanceField::kPi, "3.1416"}})}));
-
-INSTANTIATE_TEST_SUITE_P(BlankFields, ResonanceTest,
-                         ::testing::Values(ResonanceCase{"100", "10", "1000", kNothingToCalculate},
-                                           // A lone space is text, not a blank: it reads as zero.
-                                           ResonanceCase{" ", "10", "1000", kNothingToCalculate},
-                                           ResonanceCase{"", "", "1000", kMoreThanOneBlank},
-                                           ResonanceCase{"", "", "", kMoreThanOneBlank},
-                                           ResonanceCase{"100", "", "", kMoreThanOneBlank},
-                                           ResonanceCase{"", "10", "", kMoreThanOneBlank}));
-
-INSTANTIATE_TEST_SUITE_P(
-    ArithmeticEdges, ResonanceTest,
-    ::testing::Values(
-        ResonanceCase{
-            "100", "0", "",
-            Writes({{ResonanceField::kF, "1.#INF00e+000"}, {ResonanceField::kPi, "3.1416"}})},
-        ResonanceCase{
-            "0", "10", "",
-            Writes({{ResonanceField::kF, "1.#INF00e+000"}, {ResonanceField::kPi, "3.1416"}})},
-        ResonanceCase{"", "10", "0", Writes({{ResonanceField::kC, "1.#INF0e+000"}})},
-        ResonanceCase{"", "0", "1000000", Writes({{ResonanceField::kC, "1.#INF0e+000"}})},
-        ResonanceCase{"100", "", "0", Writes({{ResonanceField::kL, "1.#INF0e+000"}})},
-        ResonanceCase{"0", "", "1000000", Writes({{ResonanceField::kL, "1.#INF0e+000"}})},
-        ResonanceCase{
-            "100", "-10", "",
-            Writes({{ResonanceField::kF, "-1.#IND00e+000"}, {ResonanceField::kPi, "3.1416"}})}));
 
 TEST(Resonance, ASecondPressAfterASolveHasNothingToCalculate) {
     const auto first = SolveResonance("100", "10", "", kPi);
@@ -142,92 +78,14 @@ TEST(Resonance, ASecondPressAfterASolveHasNothingToCalculate) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Reactance
-
-struct ReactanceCase {
-    bool inductive;
-    const char* x;
-    const char* component;
-    const char* f;
-    Expected expected;
-};
-
-void PrintTo(const ReactanceCase& c, std::ostream* os) {
-    *os << (c.inductive ? "Xl" : "Xc") << " X=\"" << c.x << "\" component=\"" << c.component
-        << "\" F=\"" << c.f << "\"";
-}
-
-class ReactanceTest : public ::testing::TestWithParam<ReactanceCase> {};
-
-TEST_P(ReactanceTest, GivesTheFieldTextOrTheMessage) {
-    const ReactanceCase& c = GetParam();
-    SCOPED_TRACE(std::string(c.inductive ? "Xl" : "Xc") + " X=\"" + c.x + "\" component=\"" +
-                 c.component + "\" F=\"" + c.f + "\"");
-    const PanelAnswer outcome = c.inductive ? SolveInductiveReactance(c.x, c.component, c.f, kPi)
-                                            : SolveCapacitiveReactance(c.x, c.component, c.f, kPi);
-    ExpectOutcome(outcome, c.expected);
-}
-
-const Expected kXlTooMany =
-    Msg(SolverProblem::kTooManyBlankFields, "Xl:Too Many Blank Paramters", "ERROR");
-const Expected kXcTooMany =
-    Msg(SolverProblem::kTooManyBlankFields, "Xc:Too Many Blank Paramters", "ERROR");
-
-INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, ReactanceTest,
-    ::testing::Values(ReactanceCase{true, "", "10", "1000000",
-                                    Writes({{ReactanceField::kReactance, "6.283e+001"}})},
-                      ReactanceCase{true, "6.283e+001", "", "1000000",
-                                    Writes({{ReactanceField::kComponent, "1.000e+001"}})},
-                      ReactanceCase{true, "1000", "100", "",
-                                    Writes({{ReactanceField::kFrequency, "1.592e+006"}})},
-                      ReactanceCase{false, "", "100", "1000000",
-                                    Writes({{ReactanceField::kReactance, "1.592e+003"}})},
-                      // The rounded text of the line above does not give back 100 pF exactly.
-                      ReactanceCase{false, "1.592e+003", "", "1000000",
-                                    Writes({{ReactanceField::kComponent, "9.997e+001"}})},
-                      ReactanceCase{true, "1000", "", "1000000",
-                                    Writes({{ReactanceField::kComponent, "1.592e+002"}})},
-                      ReactanceCase{false, "1000", "", "1000000",
-                                    Writes({{ReactanceField::kComponent, "1.592e+002"}})},
-                      ReactanceCase{true, "", "10", "-1000000",
-                                    Writes({{ReactanceField::kReactance, "-6.283e+001"}})}));
-
-INSTANTIATE_TEST_SUITE_P(
-    BlankFields, ReactanceTest,
-    ::testing::Values(ReactanceCase{true, "", "", "1000000", kXlTooMany},
-                      ReactanceCase{true, "", "10", "", kXlTooMany},
-                      ReactanceCase{true, "62.83", "", "", kXlTooMany},
-                      ReactanceCase{true, "", "", "", kXlTooMany},
-                      ReactanceCase{false, "", "", "1000000", kXcTooMany},
-                      ReactanceCase{false, "1000", "", "", kXcTooMany},
-                      ReactanceCase{false, "", "", "", kXcTooMany},
-                      ReactanceCase{true, "62.83", "10", "1000000", kNothingToCalculate},
-                      ReactanceCase{false, "1000", "100", "1000000", kNothingToCalculate},
-                      // A lone space is a zero, not a blank.
-                      ReactanceCase{true, "", " ", "1000000",
-                                    Writes({{ReactanceField::kReactance, "0.000e+000"}})}));
-
-INSTANTIATE_TEST_SUITE_P(
-    ArithmeticEdges, ReactanceTest,
-    ::testing::Values(
-        ReactanceCase{true, "62.83", "0", "", Writes({{ReactanceField::kFrequency, "1.#IOe+000"}})},
-        ReactanceCase{true, "0", "0", "", Writes({{ReactanceField::kFrequency, "-1.#IOe+000"}})},
-        ReactanceCase{false, "", "100", "0", Writes({{ReactanceField::kReactance, "1.#IOe+000"}})},
-        ReactanceCase{false, "", "0", "1000000",
-                      Writes({{ReactanceField::kReactance, "1.#IOe+000"}})}));
-
-// ---------------------------------------------------------------------------------------------
 // Coil
 
+// What each pass writes; the texts the last pass leaves are tests/cases/coil.tsv.
 struct CoilCase {
     const char* inductance;
     const char* diameter;
     const char* spacing;
     int passes;
-    const char* turns;
-    const char* length;
-    const char* status;
 };
 
 void PrintTo(const CoilCase& c, std::ostream* os) {
@@ -236,10 +94,8 @@ void PrintTo(const CoilCase& c, std::ostream* os) {
 
 class CoilTest : public ::testing::TestWithParam<CoilCase> {};
 
-TEST_P(CoilTest, WritesEveryPassAndEndsOnTheLast) {
+TEST_P(CoilTest, WritesEveryPassInFieldOrder) {
     const CoilCase& c = GetParam();
-    SCOPED_TRACE(std::string("L=\"") + c.inductance + "\" D=\"" + c.diameter + "\" S=\"" +
-                 c.spacing + "\"");
     const auto outcome = SolveCoil(c.inductance, c.diameter, c.spacing);
     ASSERT_FALSE(outcome.IsMessage()) << Describe(outcome);
     const auto& writes = outcome.GetWrites();
@@ -251,26 +107,15 @@ TEST_P(CoilTest, WritesEveryPassAndEndsOnTheLast) {
         EXPECT_EQ(writes[i + 2].text.rfind("I=" + std::to_string(i / 3) + "\n", 0), 0u)
             << writes[i + 2].text;
     }
-    EXPECT_EQ(writes[writes.size() - 3].text, c.turns);
-    EXPECT_EQ(writes[writes.size() - 2].text, c.length);
-    EXPECT_EQ(writes[writes.size() - 1].text, c.status);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, CoilTest,
-    ::testing::Values(
-        CoilCase{"10", "1", "0.1", 9, "Turns = 44", "Len= 4.404", "I=8\nD =   0.05"},
-        CoilCase{"1", "0.5", "0.05", 4, "Turns = 11", "Len= 0.560", "I=3\nD =   0.04"},
-        CoilCase{"5", "0.75", "0.05", 6, "Turns = 22", "Len= 1.148", "I=5\nD =   0.05"},
-        CoilCase{"", "1", "0.1", 2, "Turns = 0", "Len= 0.000", "I=1\nD =   0.00"},
-        // Infinite first estimate times a zero spacing: NaN at once.
-        CoilCase{"10", "1", "", 1, "Turns = 0", "Len=-1.#IO", "I=0\nD =  -1.#J"},
-        // r = 0: 0/0 on the first pass.
-        CoilCase{"10", "", "0.1", 1, "Turns = 0", "Len=-1.#IO", "I=0\nD =  -1.#J"},
-        CoilCase{"", "", "", 1, "Turns = 0", "Len=-1.#IO", "I=0\nD =  -1.#J"},
-        CoilCase{"-10", "1", "0.1", 1, "Turns = 0", "Len=-1.#IO", "I=0\nD =  -1.#J"},
-        // q overflows: an infinite step, then inf - inf.
-        CoilCase{"1e308", "1", "0.1", 2, "Turns = 0", "Len= 1.#IO", "I=1\nD =  -1.#J"}));
+    ::testing::Values(CoilCase{"10", "1", "0.1", 9}, CoilCase{"1", "0.5", "0.05", 4},
+                      CoilCase{"5", "0.75", "0.05", 6}, CoilCase{"", "1", "0.1", 2},
+                      CoilCase{"10", "1", "", 1}, CoilCase{"10", "", "0.1", 1},
+                      CoilCase{"", "", "", 1}, CoilCase{"-10", "1", "0.1", 1},
+                      CoilCase{"-10", "-1", "-0.1", 9}, CoilCase{"1e308", "1", "0.1", 2}));
 
 TEST(Coil, FirstPassStartsFromACoilAsLongAsItIsWide) {
     const auto outcome = SolveCoil("10", "1", "0.1");
@@ -296,25 +141,6 @@ TEST(Coil, AZeroInductanceGivesAStepOfMinusTheEstimate) {
     EXPECT_EQ(outcome.GetWrites()[2].text, "I=0\nD = -10.00");
 }
 
-TEST(Coil, AllNegativeEntriesGiveTheSameTurnsAndANegativeLength) {
-    const auto outcome = SolveCoil("-10", "-1", "-0.1");
-    ASSERT_FALSE(outcome.IsMessage());
-    const auto& writes = outcome.GetWrites();
-    ASSERT_EQ(writes.size(), 27u);
-    EXPECT_EQ(writes[24].text, "Turns = 44");
-    EXPECT_EQ(writes[25].text, "Len=-4.404");
-}
-
-TEST(Coil, RefusesEntriesWhosePassesNeverSettle) {
-    // Spacing of the opposite sign with a turn count near 1e15, where neighbouring doubles
-    // lie more than 0.1 apart: the passes alternate between two values for ever.
-    const auto outcome = SolveCoil("3.3e30", "2", "-5e-17");
-    ASSERT_TRUE(outcome.IsMessage()) << Describe(outcome);
-    EXPECT_EQ(outcome.GetMessage().caption, "Error");
-    EXPECT_EQ(outcome.GetMessage().problem, &ProblemOf(SolverProblem::kCoilDoesNotSettle));
-    EXPECT_NE(outcome.GetMessage().text.find("does not settle"), std::string::npos);
-}
-
 TEST(Coil, OppositeSpacingThatSettlesKeepsEveryPass) {
     // The same kind of entry, but one whose alternating passes do come to rest.
     const auto outcome = SolveCoil("3.2e30", "2", "-5e-17");
@@ -331,57 +157,7 @@ TEST(CoilTurns, IsWheelersFormulaSolvedForTheTurns) {
 // ---------------------------------------------------------------------------------------------
 // Tank circuit
 
-struct TankCase {
-    const char* low;
-    const char* high;
-    const char* c1;
-    const char* l;
-    const char* c2;
-};
-
-void PrintTo(const TankCase& c, std::ostream* os) {
-    *os << "fL=\"" << c.low << "\" fH=\"" << c.high << "\" C1=\"" << c.c1 << "\"";
-}
-
-class TankTest : public ::testing::TestWithParam<TankCase> {};
-
-TEST_P(TankTest, WritesLThenC2) {
-    const TankCase& c = GetParam();
-    SCOPED_TRACE(std::string("fL=\"") + c.low + "\" fH=\"" + c.high + "\" C1=\"" + c.c1 + "\"");
-    ExpectOutcome(SolveTankCircuit(c.low, c.high, c.c1, kPi),
-                  Writes({{TankField::kL, c.l}, {TankField::kC2, c.c2}}));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, TankTest,
-    ::testing::Values(TankCase{"530000", "1700000", "365", "223.042971", "39.296501"},
-                      TankCase{"3500000", "4000000", "100", "4.846358", "326.666667"},
-                      TankCase{"1000000", "2000000", "100", "189.977219", "33.333333"},
-                      TankCase{"7000000", "7300000", "50", "0.832311", "571.095571"},
-                      TankCase{"2000000", "1000000", "100", "-189.977219", "-133.333333"}));
-
-TEST(Tank, FrequenciesAreReadInHertzWhateverFollowsThem) {
-    const auto withUnit = SolveTankCircuit("530 kHz", "1700 kHz", "365", kPi);
-    const auto plain = SolveTankCircuit("530", "1700", "365", kPi);
-    ASSERT_FALSE(withUnit.IsMessage());
-    EXPECT_EQ(withUnit.GetWrites(), plain.GetWrites());
-    EXPECT_NE(withUnit.GetWrites(), SolveTankCircuit("530000", "1700000", "365", kPi).GetWrites());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    ArithmeticEdges, TankTest,
-    ::testing::Values(TankCase{"1000000", "1000000", "100", "0.000000", "1.#INF00"},
-                      TankCase{"0", "1000000", "100", "1.#INF00", "0.000000"},
-                      TankCase{"", "1000000", "100", "1.#INF00", "0.000000"},
-                      TankCase{"1000000", "0", "100", "-1.#INF00", "-1.#IND00"},
-                      TankCase{"1000000", "", "100", "-1.#INF00", "-1.#IND00"},
-                      TankCase{"0", "0", "100", "-1.#IND00", "-1.#IND00"},
-                      TankCase{"", "", "-5", "-1.#IND00", "-1.#IND00"},
-                      TankCase{"1000000", "2000000", "0", "1.#INF00", "0.000000"},
-                      TankCase{"1000000", "2000000", "", "1.#INF00", "0.000000"},
-                      TankCase{"1000000", "1000000", "", "-1.#IND00", "-1.#IND00"},
-                      TankCase{"", "", "", "-1.#IND00", "-1.#IND00"}));
-
+// The worked cases are tests/cases/tank.tsv.
 TEST(Tank, AHugeInductanceStillFitsTheField) {
     const auto outcome = SolveTankCircuit("1", "2", "1e-250", kPi);
     ASSERT_FALSE(outcome.IsMessage());

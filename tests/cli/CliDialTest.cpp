@@ -1,6 +1,6 @@
-// lumbrel-calc dial: the tuning dial's worked example (the tank panel's 550 kHz to 1.6 MHz with
-// a 365 pF capacitor), each of its messages with its own status, batch and JSON Lines with its
-// long Marks text whole, and --svg, which prints the dial's scale to print instead of the lines.
+// lumbrel-calc dial as only the command line has it (its worked cases are tests/cases/dial.tsv):
+// batch and JSON Lines with its long Marks text whole, and --svg, which prints the dial's scale
+// to print instead of the lines.
 
 #include <gtest/gtest.h>
 
@@ -16,26 +16,6 @@ const std::string kTank = "L=202.306489";
 const std::string kC2 = "C2=48.909192";
 const std::string kC1 = "C1=365";
 
-// The worked example's figures are the published ones: 550.0 kHz and 1.600 MHz at the ends,
-// 1.347 kHz and 33.17 kHz a degree there with straight-line capacitance, a mark every 100 kHz
-// from 600 kHz at 32.6 deg to 1.6 MHz at the end of the dial.
-const std::string kSlc =
-    "Add=48.91 pF\nLow=550.0 kHz\nHigh=1.600 MHz\nSpreadLow=1.347 kHz/deg\n"
-    "SpreadHigh=33.17 kHz/deg\n"
-    "Dial=550.0 kHz, 576.0 kHz, 606.0 kHz, 641.3 kHz, 683.6 kHz, 735.6 kHz, 801.5 kHz, "
-    "889.0 kHz, 1.013 MHz, 1.211 MHz, 1.600 MHz\n"
-    "Marks=600 kHz at 32.6 deg; 700 kHz at 78.1 deg; 800 kHz at 107.6 deg; 900 kHz at 127.9 deg; "
-    "1 MHz at 142.4 deg; 1.1 MHz at 153.1 deg; 1.2 MHz at 161.2 deg; 1.3 MHz at 167.6 deg; "
-    "1.4 MHz at 172.6 deg; 1.5 MHz at 176.7 deg; 1.6 MHz at 180.0 deg\n";
-// Straight-line frequency: the same spread everywhere, the marks evenly apart.
-const std::string kSlf =
-    "Add=48.91 pF\nLow=550.0 kHz\nHigh=1.600 MHz\nSpreadLow=5.833 kHz/deg\n"
-    "SpreadHigh=5.833 kHz/deg\n"
-    "Dial=550.0 kHz, 655.0 kHz, 760.0 kHz, 865.0 kHz, 970.0 kHz, 1.075 MHz, 1.180 MHz, "
-    "1.285 MHz, 1.390 MHz, 1.495 MHz, 1.600 MHz\n"
-    "Marks=600 kHz at 8.6 deg; 700 kHz at 25.7 deg; 800 kHz at 42.9 deg; 900 kHz at 60.0 deg; "
-    "1 MHz at 77.1 deg; 1.1 MHz at 94.3 deg; 1.2 MHz at 111.4 deg; 1.3 MHz at 128.6 deg; "
-    "1.4 MHz at 145.7 deg; 1.5 MHz at 162.9 deg; 1.6 MHz at 180.0 deg\n";
 // Cmin 40, Cself 5 and Stray 10 come to more than C2: the dial with nothing added, 20 marks
 // every 50 kHz, a Marks text of more than 255 characters that no field read cuts.
 const std::string kOutOfReach =
@@ -64,83 +44,16 @@ TEST_P(Dial, PrintsTheDialsTexts) {
     ExpectCase(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WorkedExample, Dial,
-    ::testing::Values(
-        CliCase{{"dial", kTank, kC2, kC1, "Law=slc"}, "", kSlc, "", 0},
-        // A blank law is straight-line capacitance; a law by its full name in any case.
-        CliCase{{"dial", kTank, kC2, kC1}, "", kSlc, "", 0},
-        CliCase{{"dial", kTank, kC2, kC1, "Law=slf"}, "", kSlf, "", 0},
-        CliCase{{"dial", kTank, kC2, kC1, "law=STRAIGHT-LINE FREQUENCY"}, "", kSlf, "", 0},
-        // What the capacitor, the coil and the wiring already put across the coil is what
-        // the fixed capacitor gives up.
-        CliCase{{"dial", kTank, kC2, kC1, "Cmin=15", "Cself=5", "Stray=10", "Span=180"},
-                "",
-                "Add=18.91 pF" + kSlc.substr(kSlc.find('\n')),
-                "",
-                0},
-        CliCase{{"dial", kTank, kC2, kC1, "Cmin=40", "Cself=5", "Stray=10"},
-                "",
-                "Add=\nLow=546.0 kHz\nHigh=1.509 MHz\nSpreadLow=1.318 kHz/deg\n"
-                "SpreadHigh=27.81 kHz/deg\nDial=" +
-                    kOutOfReachDial + "\nMarks=" + kOutOfReachMarks + "\n",
-                kOutOfReach,
-                21}));
-
-INSTANTIATE_TEST_SUITE_P(
-    Messages, Dial,
-    ::testing::Values(
-        CliCase{{"dial", kC2, kC1},
-                "",
-                "",
-                Message("The inductance L must be a positive number of microhenries."),
-                13},
-        CliCase{{"dial", kTank, "C2=0", kC1},
-                "",
-                "",
-                Message("C2 must be a positive number of picofarads: all the capacitance that "
-                        "stays across the coil at the high end of the dial."),
-                14},
-        CliCase{{"dial", kTank, kC2, "C1=-365"},
-                "",
-                "",
-                Message("C1 must be a positive number of picofarads: the swing the variable "
-                        "capacitor adds from open to fully meshed."),
-                15},
-        CliCase{{"dial", kTank, kC2, kC1, "Law=linear"},
-                "",
-                "",
-                Message("The law must be slc (straight-line capacitance), slw (straight-line "
-                        "wavelength), slf (straight-line frequency) or log (logarithmic)."),
-                16},
-        CliCase{{"dial", kTank, kC2, kC1, "Cmin=-1"},
-                "",
-                "",
-                Message("Cmin, the variable capacitor's own capacitance with its plates open, "
-                        "cannot be negative."),
-                17},
-        CliCase{{"dial", kTank, kC2, kC1, "Cself=-1"},
-                "",
-                "",
-                Message("Cself, the coil's self-capacitance, cannot be negative."),
-                18},
-        CliCase{{"dial", kTank, kC2, kC1, "Stray=-1"},
-                "",
-                "",
-                Message("Stray, the capacitance of the wiring and the next stage, cannot be "
-                        "negative."),
-                19},
-        CliCase{{"dial", kTank, kC2, kC1, "Span=360.5"},
-                "",
-                "",
-                Message("The span must be more than 0 and at most 360 degrees."),
-                20},
-        // --svg prints nothing for a dial that has a message and no figures.
-        CliCase{{"--svg", "dial", kTank, kC2, kC1, "Span=0"},
-                "",
-                "",
-                Message("The span must be more than 0 and at most 360 degrees."),
-                20}));
+// The dial's worked cases and its messages with their statuses are tests/cases/dial.tsv.
+INSTANTIATE_TEST_SUITE_P(Messages, Dial,
+                         ::testing::Values(
+                             // --svg prints nothing for a dial that has a message and no figures.
+                             CliCase{
+                                 {"--svg", "dial", kTank, kC2, kC1, "Span=0"},
+                                 "",
+                                 "",
+                                 Message("The span must be more than 0 and at most 360 degrees."),
+                                 20}));
 
 // Every field and result in the panel's order; the Marks cell is whole, past 255 characters.
 INSTANTIATE_TEST_SUITE_P(

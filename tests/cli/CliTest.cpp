@@ -1,5 +1,5 @@
-// lumbrel-calc with arguments: every panel's worked examples, the window's messages with their
-// exit statuses, texts read as the window reads them, and the command line's own mistakes.
+// lumbrel-calc with arguments, as only the command line takes them (the worked cases and the
+// messages are tests/cases/): texts cut where the window cuts them, and its own mistakes.
 
 #include <gtest/gtest.h>
 
@@ -20,115 +20,13 @@ TEST_P(Panels, PrintWhatTheWindowShows) {
     ExpectCase(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Resonance, Panels,
-    ::testing::Values(CliCase{{"res", "L=10", "C=100"}, "", "F=5.032921e+006\n", "", 0},
-                      CliCase{{"res", "C=100", "F=1000000"}, "", "L=2.53303e+002\n", "", 0},
-                      CliCase{{"res", "L=10", "F=5.032921e+006"}, "", "C=1.00000e+002\n", "", 0},
-                      // An empty text is the blank field, like one left out.
-                      CliCase{{"res", "L=10", "C=100", "F="}, "", "F=5.032921e+006\n", "", 0},
-                      CliCase{{"res", "L=0", "C=100"}, "", "F=1.#INF00e+000\n", "", 0},
-                      CliCase{{"res", "L=-10", "C=100"}, "", "F=-1.#IND00e+000\n", "", 0},
-                      CliCase{{"res", "L=10", "F=0"}, "", "C=1.#INF0e+000\n", "", 0},
-                      CliCase{{"res", "C=100", "F=0"}, "", "L=1.#INF0e+000\n", "", 0},
-                      CliCase{{"res", "L=10", "C=100", "F=5"}, "", "", kNothing, 2},
-                      CliCase{{"res", "L=10", "C= ", "F=5"}, "", "", kNothing, 2},
-                      CliCase{{"res", "F=5"}, "", "", kTooMany, 1},
-                      CliCase{{"res", "C=100"}, "", "", kTooMany, 1},
-                      CliCase{{"res"}, "", "", kTooMany, 1}));
-
-INSTANTIATE_TEST_SUITE_P(
-    Reactance, Panels,
-    ::testing::Values(
-        CliCase{{"xl", "L=10", "F=1000000"}, "", "X=6.283e+001\n", "", 0},
-        CliCase{{"xl", "X=6.283e+001", "F=1000000"}, "", "L=1.000e+001\n", "", 0},
-        CliCase{{"xl", "X=1000", "L=100"}, "", "F=1.592e+006\n", "", 0},
-        CliCase{{"xc", "C=100", "F=1000000"}, "", "X=1.592e+003\n", "", 0},
-        CliCase{{"xc", "X=1.592e+003", "F=1000000"}, "", "C=9.997e+001\n", "", 0},
-        CliCase{{"xl", "X=1000", "F=1000000"}, "", "L=1.592e+002\n", "", 0},
-        CliCase{{"xc", "X=1000", "F=1000000"}, "", "C=1.592e+002\n", "", 0},
-        CliCase{{"xl", "L= ", "F=1000000"}, "", "X=0.000e+000\n", "", 0},
-        CliCase{{"xl", "X=62.83", "L=0"}, "", "F=1.#IOe+000\n", "", 0},
-        CliCase{{"xl", "X=0", "L=0"}, "", "F=-1.#IOe+000\n", "", 0},
-        CliCase{{"xc", "C=100", "F=0"}, "", "X=1.#IOe+000\n", "", 0},
-        CliCase{{"xl", "L=10", "F=-1000000"}, "", "X=-6.283e+001\n", "", 0},
-        CliCase{{"xl", "F=1000000"}, "", "", "lumbrel-calc: Xl:Too Many Blank Paramters\n", 1},
-        CliCase{{"xc"}, "", "", "lumbrel-calc: Xc:Too Many Blank Paramters\n", 1},
-        CliCase{{"xl", "L=1", "F=1", "X=1"}, "", "", kNothing, 2},
-        CliCase{{"xc", "C=1", "F=1", "X=1"}, "", "", kNothing, 2}));
-
-INSTANTIATE_TEST_SUITE_P(
-    Coil, Panels,
-    ::testing::Values(
-        CliCase{{"coil", "L=10", "D=1", "S=0.1"},
-                "",
-                "Turns = 44\nLen= 4.404\nI=8\nD =   0.05\n",
-                "",
-                0},
-        CliCase{{"coil", "L=1", "D=0.5", "S=0.05"},
-                "",
-                "Turns = 11\nLen= 0.560\nI=3\nD =   0.04\n",
-                "",
-                0},
-        CliCase{{"coil", "L=5", "D=0.75", "S=0.05"},
-                "",
-                "Turns = 22\nLen= 1.148\nI=5\nD =   0.05\n",
-                "",
-                0},
-        CliCase{{"coil", "D=1", "S=0.1"}, "", "Turns = 0\nLen= 0.000\nI=1\nD =   0.00\n", "", 0},
-        CliCase{{"coil", "L=10", "D=1"}, "", "Turns = 0\nLen=-1.#IO\nI=0\nD =  -1.#J\n", "", 0},
-        CliCase{{"coil", "L=1e308", "D=1", "S=0.1"},
-                "",
-                "Turns = 0\nLen= 1.#IO\nI=1\nD =  -1.#J\n",
-                "",
-                0},
-        CliCase{{"coil", "L=3.3e30", "D=2", "S=-5e-17"},
-                "",
-                "",
-                "lumbrel-calc: The coil calculation does not settle for these values.\n"
-                "Check that the wire spacing has the same sign as the inductance and the "
-                "diameter.\n",
-                3}));
-
-INSTANTIATE_TEST_SUITE_P(
-    Tank, Panels,
-    ::testing::Values(
-        CliCase{{"tank", "Low=530000", "High=1700000", "C1=365"},
-                "",
-                "L=223.042971\nC2=39.296501\n",
-                "",
-                0},
-        CliCase{{"tank", "Low=3500000", "High=4000000", "C1=100"},
-                "",
-                "L=4.846358\nC2=326.666667\n",
-                "",
-                0},
-        CliCase{{"tank", "Low=1000000", "High=2000000", "C1=100"},
-                "",
-                "L=189.977219\nC2=33.333333\n",
-                "",
-                0},
-        CliCase{{"tank", "Low=7000000", "High=7300000", "C1=50"},
-                "",
-                "L=0.832311\nC2=571.095571\n",
-                "",
-                0},
-        CliCase{{"tank", "Low=2000000", "High=1000000", "C1=100"},
-                "",
-                "L=-189.977219\nC2=-133.333333\n",
-                "",
-                0},
-        CliCase{{"tank", "Low=1000000", "High=1000000", "C1=100"},
-                "",
-                "L=0.000000\nC2=1.#INF00\n",
-                "",
-                0},
-        CliCase{{"tank", "High=1000000", "C1=100"}, "", "L=1.#INF00\nC2=0.000000\n", "", 0},
-        CliCase{{"tank", "Low=1000000", "C1=100"}, "", "L=-1.#INF00\nC2=-1.#IND00\n", "", 0},
-        CliCase{{"tank", "C1=100"}, "", "L=-1.#IND00\nC2=-1.#IND00\n", "", 0},
-        CliCase{{"tank", "Low=1000000", "High=2000000"}, "", "L=1.#INF00\nC2=0.000000\n", "", 0},
-        CliCase{{"tank", "Low=1000000", "High=1000000"}, "", "L=-1.#IND00\nC2=-1.#IND00\n", "", 0},
-        CliCase{{"tank"}, "", "L=-1.#IND00\nC2=-1.#IND00\n", "", 0}));
+// The worked cases of every panel, its messages with their exit statuses, are tests/cases/
+// (CliCasesTest.cpp); here is what only the command line has: its ways of giving a field, the
+// wire list's listing, --json, and its own mistakes.
+INSTANTIATE_TEST_SUITE_P(Resonance, Panels,
+                         // An empty text is the blank field, like one left out.
+                         ::testing::Values(CliCase{
+                             {"res", "L=10", "C=100", "F="}, "", "F=5.032921e+006\n", "", 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     Wire, Panels,
@@ -136,7 +34,6 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{{"wire", "22"}, "", "Dia=0.0281\n", "", 0},
         CliCase{{"wire", "14"}, "", "Dia=0.0682\n", "", 0},
         CliCase{{"wire", "34"}, "", "Dia=0.0078\n", "", 0},
-        CliCase{{"wire", "#32 AWG"}, "", "Dia=0.0098\n", "", 0},
         CliCase{{"wire", "size=32"}, "", "Dia=0.0098\n", "", 0},
         CliCase{{"wire", " 32 "}, "", "Dia=0.0098\n", "", 0},
         CliCase{{"--json", "wire", "22"}, "", "{\"Size\":\"#22 AWG\",\"Dia\":\"0.0281\"}\n", "", 0},
@@ -170,21 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
 const std::string kNoWire =
     "lumbrel-calc: Give Size= one of 14, 16, 18, 20, 22, 24, 26, 28, 30, 32 or 34 (wire gauges "
     "in AWG).\n";
-const std::string kBeyond =
-    "lumbrel-calc: These sizes are beyond what the coil check can compute: a result would be too "
-    "large or too small to write.\n";
-const std::string kTurns =
-    "lumbrel-calc: The number of turns must be a whole number of at least 1.\n";
-const std::string kDiameter =
-    "lumbrel-calc: The coil diameter must be a positive number of inches, measured to the centre "
-    "of the wire.\n";
-const std::string kPitch =
-    "lumbrel-calc: The wire spacing must be a positive number of inches: the pitch from the "
-    "centre of one turn to the centre of the next.\n";
 
-// The coil check: 44 turns of #22 on 1 in at a 0.1 in pitch is the published worked example
-// (round wire 10.39 uH, sheet 10.04 uH, Wheeler 9.979 uH, 3.9 % low). Each of its messages has
-// its own status; a wire that does not fit still prints what needs no wire.
+// The coil check's worked example (tests/cases/check.tsv) as only the command line gives it:
+// the size by its gauge alone, the fields by the label's words, --json; and a wire that does
+// not fit, printed with what needs no wire, as --json.
 const std::string kWorkedExample =
     "L=10.39 uH\nLsheet=10.04 uH\nLwheeler=9.979 uH\nDev=3.9 % low\nFit=fits, gap 0.0719 in\n"
     "Wire=138.2 in (11.52 ft)\nR=0.186 ohm\nC=1.6 pF (estimate)\nSRF=39 MHz (estimate)\n";
@@ -204,14 +90,6 @@ INSTANTIATE_TEST_SUITE_P(
                 kWorkedExample,
                 "",
                 0},
-        // Close-wound #22: Wheeler is 1.7 % high, as published.
-        CliCase{{"check", "N=44", "D=1", "S=0.0281", "Size=22"},
-                "",
-                "L=28.23 uH\nLsheet=28.77 uH\nLwheeler=28.70 uH\nDev=1.7 % high\n"
-                "Fit=fits, close-wound\nWire=138.2 in (11.52 ft)\nR=0.186 ohm\n"
-                "C=0.82 pF (estimate)\nSRF=33 MHz (estimate)\n",
-                "",
-                0},
         CliCase{{"--json", "check", "N=44", "D=1", "S=0.1", "Size=22"},
                 "",
                 "{\"N\":\"44\",\"D\":\"1\",\"S\":\"0.1\",\"Size\":\"#22 AWG\",\"Target\":\"\","
@@ -221,37 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"C\":\"1.6 pF (estimate)\",\"SRF\":\"39 MHz (estimate)\",\"Turns\":\"\"}\n",
                 "",
                 0},
-        // A target adds the turns that come to it; a target that is not a positive number is
-        // the check's own message. A wire that does not fit has no round-wire figure to count
-        // by: the line is left out, as it is without a target.
-        CliCase{{"check", "N=44", "D=1", "S=0.1", "Size=22", "Target=10"},
-                "",
-                kWorkedExample + "Turns=42 turns (9.875 uH) or 43 (10.13 uH)\n",
-                "",
-                0},
-        CliCase{{"check", "target=0.01", "N=44", "D=1", "S=0.1", "Size=22"},
-                "",
-                kWorkedExample + "Turns=1 turn already gives 63.99 nH\n",
-                "",
-                0},
-        CliCase{{"check", "N=44", "D=1", "S=0.1", "Size=22", "Target=10.13"},
-                "",
-                kWorkedExample + "Turns=43 turns (10.13 uH)\n",
-                "",
-                0},
         CliCase{{"check", "N=44", "D=1", "S=0.1", "Size=22", "Target="}, "", kWorkedExample, "", 0},
-        CliCase{{"check", "N=44", "D=1", "S=0.1", "Size=22", "Target=-10"},
-                "",
-                "",
-                "lumbrel-calc: The target inductance must be a positive number of microhenries, "
-                "or left blank for none.\n",
-                12},
-        CliCase{{"check", "N=44", "D=1", "S=0.02", "Size=22", "Target=10"},
-                "",
-                "L=\nLsheet=36.40 uH\nLwheeler=36.39 uH\nDev=\n"
-                "Fit=does not fit, turns overlap by 0.0081 in\nWire=\nR=\nC=\nSRF=\n",
-                kOverlap,
-                10},
         CliCase{{"--json", "check", "N=44", "D=1", "S=0.1", "Size=22", "Target=10"},
                 "",
                 "{\"N\":\"44\",\"D\":\"1\",\"S\":\"0.1\",\"Size\":\"#22 AWG\",\"Target\":\"10\","
@@ -262,45 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"Turns\":\"42 turns (9.875 uH) or 43 (10.13 uH)\"}\n",
                 "",
                 0},
-        CliCase{{"check", "N=2.5", "D=1", "S=0.1", "Size=22"},
-                "",
-                "",
-                "lumbrel-calc: The number of turns must be a whole number of at least 1.\n",
-                5},
-        CliCase{{"check", "D=1", "S=0.1", "Size=22"},
-                "",
-                "",
-                "lumbrel-calc: The number of turns must be a whole number of at least 1.\n",
-                5},
-        CliCase{{"check", "N=44", "D=-1", "S=0.1", "Size=22"},
-                "",
-                "",
-                "lumbrel-calc: The coil diameter must be a positive number of inches, measured "
-                "to the centre of the wire.\n",
-                6},
-        CliCase{{"check", "N=44", "D=1", "S=0", "Size=22"},
-                "",
-                "",
-                "lumbrel-calc: The wire spacing must be a positive number of inches: the pitch "
-                "from the centre of one turn to the centre of the next.\n",
-                7},
         // The window's "Pick a wire size from the list." has no list here: the field to give
         // and the sizes it takes instead.
         CliCase{{"check", "N=44", "D=1", "S=0.1"}, "", "", kNoWire, 8},
-        CliCase{{"check", "N=44", "D=1", "S=0.1", "Size="}, "", "", kNoWire, 8},
-        CliCase{{"check", "N=44", "D=1", "S=0.1", "Size=   "}, "", "", kNoWire, 8},
-        CliCase{{"check", "N=44", "D=0.02", "S=0.1", "Size=22"},
-                "",
-                "",
-                "lumbrel-calc: The coil diameter (0.0200 in, to the wire centres) must be more "
-                "than the wire's own diameter: #22 AWG is 0.0281 in thick.\n",
-                9},
-        CliCase{{"check", "N=44", "D=1", "S=0.02", "Size=22"},
-                "",
-                "L=\nLsheet=36.40 uH\nLwheeler=36.39 uH\nDev=\n"
-                "Fit=does not fit, turns overlap by 0.0081 in\nWire=\nR=\nC=\nSRF=\n",
-                kOverlap,
-                10},
         CliCase{{"--json", "check", "N=44", "D=1", "S=0.02", "Size=22"},
                 "",
                 "{\"N\":\"44\",\"D\":\"1\",\"S\":\"0.02\",\"Size\":\"#22 AWG\",\"Target\":\"\","
@@ -309,28 +121,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"C\":\"\",\"SRF\":\"\",\"Turns\":\"\"}\n",
                 kOverlap,
                 10},
-        CliCase{{"check", "N=1", "D=1e200", "S=0.1", "Size=22"},
-                "",
-                "",
-                "lumbrel-calc: These sizes are beyond what the coil check can compute: a result "
-                "would be too large or too small to write.\n",
-                11},
-        // A size a double cannot hold, too large or too small, is beyond the check, in any of
-        // the three fields; a zero written as one is not positive, and a negative size is
-        // refused for its sign whatever its size.
-        CliCase{{"check", "N=1e400", "D=1", "S=0.1", "Size=22"}, "", "", kBeyond, 11},
-        CliCase{{"check", "N=44", "D=1e400", "S=0.1", "Size=22"}, "", "", kBeyond, 11},
-        CliCase{{"check", "N=44", "D=1", "S=1e400", "Size=22"}, "", "", kBeyond, 11},
-        CliCase{{"check", "N=1e-400", "D=1", "S=0.1", "Size=22"}, "", "", kBeyond, 11},
-        CliCase{{"check", "N=44", "D=1e-400", "S=0.1", "Size=22"}, "", "", kBeyond, 11},
-        CliCase{{"check", "N=44", "D=1", "S=1e-400", "Size=22"}, "", "", kBeyond, 11},
-        CliCase{{"check", "N=44", "D=1", "S=0.0000001e-320", "Size=22"}, "", "", kBeyond, 11},
-        CliCase{{"check", "N=44", "D=1", "S=1e300", "Size=22"}, "", "", kBeyond, 11},
-        CliCase{{"check", "N=0e5", "D=1", "S=0.1", "Size=22"}, "", "", kTurns, 5},
-        CliCase{{"check", "N=44", "D=0.0", "S=0.1", "Size=22"}, "", "", kDiameter, 6},
-        CliCase{{"check", "N=44", "D=1", "S=0e999", "Size=22"}, "", "", kPitch, 7},
-        CliCase{{"check", "N=-1e400", "D=1", "S=0.1", "Size=22"}, "", "", kTurns, 5},
-        CliCase{{"check", "N=44", "D=-1e-400", "S=0.1", "Size=22"}, "", "", kDiameter, 6},
         // A size is read as the list reads it, the spaces around it left out.
         CliCase{{"check", "N=44", "D=1", "S=0.1", "Size= 22 "}, "", kWorkedExample, "", 0},
         CliCase{{"check", "N=44", "D=1", "S=0.1", "Size=  #22 AWG"}, "", kWorkedExample, "", 0},
@@ -362,22 +152,11 @@ INSTANTIATE_TEST_SUITE_P(
                 Usage("SRF is a result of check; it is not typed"),
                 64}));
 
-// Texts are read as the window reads them: the longest leading number, junk after it ignored,
-// no number at all read as 0, and only the first 255 characters (254 on the tank panel).
+// Texts are read as the window reads them (the tables' cases), and only the first 255 characters
+// (254 on the tank panel).
 INSTANTIATE_TEST_SUITE_P(
     Reading, Panels,
     ::testing::Values(
-        CliCase{{"res", "L=10uH", "C=  100 pF"}, "", "F=5.032921e+006\n", "", 0},
-        CliCase{{"res", "L=1e1", "C=1D2"}, "", "F=5.032921e+006\n", "", 0},
-        CliCase{{"res", "L=\t10", "C=100,5"}, "", "F=5.032921e+006\n", "", 0},
-        CliCase{{"xl", "L=1,5", "F=1e6"}, "", "X=6.283e+000\n", "", 0},
-        CliCase{{"xl", "L=1+5", "F=1ex"}, "", "X=6.283e-006\n", "", 0},
-        CliCase{{"xl", "L=0x1F", "F=1e6"}, "", "X=0.000e+000\n", "", 0},
-        CliCase{{"xl", "L=inf", "F=1e6"}, "", "X=0.000e+000\n", "", 0},
-        CliCase{{"xl", "L=abc", "F=1e6"}, "", "X=0.000e+000\n", "", 0},
-        CliCase{{"xl", "L=1e999", "F=1"}, "", "X=1.#IOe+000\n", "", 0},
-        CliCase{{"xl", "L=-1e400", "F=1"}, "", "X=-1.#IOe+000\n", "", 0},
-        CliCase{{"xl", "L=-.5", "F=1e6"}, "", "X=-3.142e+000\n", "", 0},
         // The cut: 254 spaces and "1" are read, the "0" after them is not.
         CliCase{{"xl", "L=" + Padded(254, "10"), "F=1e6"}, "", "X=6.283e+000\n", "", 0},
         CliCase{{"xl", "L=" + Padded(253, "10"), "F=1e6"}, "", "X=6.283e+001\n", "", 0},

@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Tables, PanelCases,
                                            PanelId::kCapacitiveReactance, PanelId::kCoil,
                                            PanelId::kTank, PanelId::kWire, PanelId::kCoilCheck,
                                            PanelId::kTuningDial),
-                         [](const ::testing::TestParamInfo<PanelId>& info) {
-                             return std::string(Describe(info.param).command);
+                         [](const ::testing::TestParamInfo<PanelId>& panel) {
+                             return std::string(Describe(panel.param).command);
                          });
 
 // The reader itself: the header is the description's, typed names first, a solved field's

@@ -1,8 +1,8 @@
 // The tuning dial with arbitrary field texts: eight texts of at most 255 bytes, as a window's
 // fields hold them. Beyond not crashing (ASan and UBSan are on): the outcome is one of its
 // shapes, every result is written in order and is short, the ends and the eleven dial texts
-// rise, the marks are at most twenty, rise from the low end up and lie within the span, and
-// the drawings and their SVG are whole.
+// rise, the marks are at most twenty, rise from the low end up and lie within the span and the
+// frequencies the capacitor reaches, and the drawings and their SVG are whole.
 
 #include <cstdint>
 #include <cstdio>
@@ -85,9 +85,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(f.dialHertz[i] >= f.dialHertz[i - 1] * (1.0 - 1e-12), "the dial rises");
     }
     Require(f.marks.size() <= static_cast<std::size_t>(lumbrel::kDialMostMarks), "few marks");
+    const double writtenSpan = lumbrel::ReadNumber(lumbrel::FormatText("%.1f", f.spanDegrees));
+    // A thousandth of the range either side, for the rounding of the typed values (TuningDial.h).
+    const double slack = (f.highHertz - f.lowHertz) / 1000.0;
     for (std::size_t i = 0; i < f.marks.size(); ++i) {
         const double rounded = lumbrel::ReadNumber(f.marks[i].angle);
-        Require(rounded >= 0.0 && rounded <= f.spanDegrees, "a mark within the span");
+        Require(rounded >= 0.0 && rounded <= writtenSpan, "a mark within the span");
+        Require(f.marks[i].hertz >= f.lowHertz - slack && f.marks[i].hertz <= f.highHertz + slack,
+                "a mark the capacitor reaches");
         Require(i == 0 || f.marks[i].hertz > f.marks[i - 1].hertz, "marks rise");
         Require(!f.marks[i].frequency.empty(), "a mark's frequency written");
     }

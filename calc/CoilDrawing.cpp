@@ -101,10 +101,13 @@ CoilDrawingDetail DrawDetail(const CoilDrawing& drawing, double turns, double pi
     const double wireTop = kDetailWireTop * unit;
     const double y = wireTop + r;
     const double left = kDetailLeft * unit;
-    const double drawnPitch = detail.pitchBroken ? kDetailWidth * unit - 2.0 * r : pitch * scale;
-    for (int i = 0; i < shown; ++i) {
-        detail.wires.push_back(
-            {left + r + static_cast<double>(i) * drawnPitch, y, r, bare / 2.0 * scale, false});
+    detail.wires.push_back({left + r, y, r, bare / 2.0 * scale, false});
+    // Only a second turn is drawn a pitch along: a turn alone is magnified for its wire, and its
+    // pitch, which may be any length, times that magnification may be past any double.
+    if (shown == 2) {
+        const double drawnPitch =
+            detail.pitchBroken ? kDetailWidth * unit - 2.0 * r : pitch * scale;
+        detail.wires.push_back({left + r + drawnPitch, y, r, bare / 2.0 * scale, false});
     }
     const double right = detail.wires.back().x + r;
     detail.former = {left - 0.5 * letter, y + r, right - left + letter, kDetailFormerHeight * unit};

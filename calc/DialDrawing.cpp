@@ -13,6 +13,7 @@
 #include "DialDrawing.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -141,12 +142,21 @@ DialDrawing DrawTuningCurve(const TuningDialFigures& figures) {
     drawing.width = kCurveWidth;
     drawing.height = kCurveHeight;
     const double low = figures.lowHertz;
-    const double range = figures.highHertz - low > 0.0 ? figures.highHertz - low : 1.0;
+    const double high = figures.highHertz;
+    const double range = high - low > 0.0 ? high - low : 1.0;
     const auto xOf = [](double fraction) {
         return kPlotLeft + fraction * (kPlotRight - kPlotLeft);
     };
     const auto yOf = [low, range](double hertz) {
         return kPlotBottom - (hertz - low) / range * (kPlotBottom - kPlotTop);
+    };
+    // Every law runs from one end to the other without turning back, so a point of a curve
+    // past an end is its formula's rounding, a few units in the last place, which a range
+    // only as wide would carry off the plot: it is drawn at that end. Ends that are the same
+    // frequency give a level line across the middle.
+    const auto curveYOf = [low, high, &yOf](double hertz) {
+        if (!(high > low)) return (kPlotTop + kPlotBottom) / 2.0;
+        return yOf(!(hertz > low) ? low : !(hertz < high) ? high : hertz);
     };
 
     // The frame.
@@ -208,7 +218,7 @@ DialDrawing DrawTuningCurve(const TuningDialFigures& figures) {
             curve.dashes = kDashes[l];
             for (int i = 0; i <= kCurveSegments; ++i) {
                 const double fraction = static_cast<double>(i) / kCurveSegments;
-                curve.points.push_back({xOf(fraction), yOf(tuning.HertzAt(fraction))});
+                curve.points.push_back({xOf(fraction), curveYOf(tuning.HertzAt(fraction))});
             }
             const DialInk ink = curve.ink;
             drawing.polylines.push_back(std::move(curve));
@@ -241,6 +251,8 @@ DialDrawing DrawTuningCurve(const TuningDialFigures& figures) {
 
 namespace {
 
+// The scale's height: the dial, and below it the line to check the print by.
+constexpr double kScaleHeight = 1.12;
 constexpr double kEdgeRadius = 0.495;
 constexpr double kScaleRadius = 0.34;
 constexpr double kLongTick = 0.05;
@@ -301,14 +313,17 @@ double RingHalfWidth(const std::string& text, double size, double radius) {
 
 DialDrawing DrawDialScale(const TuningDialFigures& figures, double diameter) {
     DialDrawing drawing;
-    if (!(figures.highHertz > 0.0) || !(diameter > 0.0)) return drawing;
+    // Every point lies within the height, so a height that is a double keeps them all finite.
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    if (!(figures.highHertz > 0.0) || !(diameter > 0.0) || !(kScaleHeight * diameter <= kLargest))
+        return drawing;
     drawing.kind = "dial-scale";
     const double d = diameter;
     const double span = figures.spanDegrees;
     const Ring ring{d / 2.0, d / 2.0, span};
     const bool whole = span >= 360.0;
     drawing.width = d;
-    drawing.height = 1.12 * d;
+    drawing.height = kScaleHeight * d;
 
     // The edge to cut along, the shaft, and the two scales' arcs.
     drawing.arcs.push_back({ring.cx, ring.cy, kEdgeRadius * d, 0.0, 360.0, DialInk::kOutline});
@@ -478,9 +493,11 @@ const char* ClassOf(DialInk ink) {
     return "outline";
 }
 
-// A length to a hundredth of a millimetre, as short as that allows ("12.5", "100").
+// A length to a hundredth of a millimetre, as short as that allows ("12.5", "100"). Past about
+// 1e240 FormatText writes it with an exponent ("1.00e+300"), whose zeros are its value.
 std::string Mm(double value) {
     std::string text = FormatText("%.2f", value);
+    if (text.find('e') != std::string::npos) return text;
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();
     if (text == "-0") text = "0";

@@ -117,20 +117,38 @@ double HertzOf(std::int64_t digits, int exponent) {
     return DecimalValue(digits, exponent);
 }
 
+// Within the range the capacitor tunes, give or take a thousandth of it: the tank panel writes
+// L and C2 to six decimals, which puts the band edges it was given up to a few ten-thousandths
+// of the range past the dial's ends, and a mark at such an edge belongs at the end.
+constexpr double kReachSlack = 1e-3;
+
+bool WithinReach(const TuningDialFigures& figures, double hertz) {
+    const double slack = (figures.highHertz - figures.lowHertz) * kReachSlack;
+    return hertz >= figures.lowHertz - slack && hertz <= figures.highHertz + slack;
+}
+
+// The span as the marks' angles are written, so that a mark at the end of a span of 179.99
+// degrees, written 180.0, is still on the dial.
+double WrittenSpan(double span) {
+    return ReadNumber(FormatText("%.1f", span));
+}
+
 // The mark at the `multiple`-th multiple of the step, if it is one (see TuningDial.h).
-bool MarkAt(const DialTuning& tuning, double span, const Step& step, std::int64_t multiple,
+bool MarkAt(const TuningDialFigures& figures, const Step& step, std::int64_t multiple,
             DialMark& mark) {
     if (multiple <= 0) return false;
     mark.multiple = multiple;
     mark.digits = multiple * step.digit;
     mark.exponent = step.exponent;
     mark.hertz = HertzOf(mark.digits, mark.exponent);
-    mark.degrees = tuning.FractionAt(mark.hertz) * span;
+    if (!WithinReach(figures, mark.hertz)) return false;
+    const double span = figures.spanDegrees;
+    mark.degrees = figures.tuning.FractionAt(mark.hertz) * span;
     if (!(mark.degrees > -1.0 && mark.degrees < span + 1.0)) return false;
     mark.angle = FormatText("%.1f", mark.degrees);
     if (mark.angle == "-0.0") mark.angle = "0.0";
     const double rounded = ReadNumber(mark.angle);
-    if (!(rounded >= 0.0 && rounded <= span)) return false;
+    if (!(rounded >= 0.0 && rounded <= WrittenSpan(span))) return false;
     mark.frequency = ExactFrequencyText(mark.digits, mark.exponent);
     return true;
 }
@@ -167,7 +185,7 @@ void PlaceMarks(TuningDialFigures& figures) {
             std::vector<DialMark> marks;
             for (std::int64_t m = first; m <= last; ++m) {
                 DialMark mark;
-                if (MarkAt(figures.tuning, figures.spanDegrees, step, m, mark)) {
+                if (MarkAt(figures, step, m, mark)) {
                     marks.push_back(std::move(mark));
                 }
             }

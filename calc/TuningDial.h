@@ -33,12 +33,13 @@
 // which they are at least 1 (capacitances at least 0.1).
 //
 // Marks: every whole multiple of a step of 1, 2 or 5 x 10^k Hz, the smallest such step that
-// gives at most kDialMostMarks marks. A multiple is a mark when its angle, rounded to 0.1
-// degree, lies within 0 to Span; the candidates are the multiples from one step below the low
-// end to one step above the high end, so that the rounding lets in a mark at either end but no
-// frequency that the capacitor cannot come near. A mark's frequency is written as short as it
-// is exact ("600 kHz", "1.1 MHz", "1.25 MHz"); a range narrower than a double can tell apart
-// from its frequency gets no marks.
+// gives at most kDialMostMarks marks. A multiple is a mark when its frequency lies within the
+// dial's ends as computed, give or take a thousandth of the range between them (for the
+// rounding of the typed values: a band edge the tank panel was given stays at the end), and its
+// angle, rounded to 0.1 degree, within 0 to Span rounded alike (a span of 179.99 keeps its end
+// mark, written 180.0). However short the span, its rounding lets in no frequency beyond the
+// ends. A mark's frequency is written as short as it is exact ("600 kHz", "1.1 MHz",
+// "1.25 MHz"); a range narrower than a double can tell apart from its frequency gets no marks.
 //
 // Bad input gets a message with a kind of its own (TuningDialProblem) and nothing else: no
 // figures, no drawings. One message comes with figures: when Cmin + Cself + Stray already

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -179,6 +182,104 @@ TEST(CoilDrawingLabels, KeepOneSizeAndStayClearOfEachOtherInsideThePicture) {
         // The detail's wires lie below the whole view's lowest mark, clear of its labels.
         const CoilDrawingWireCut& first = drawing.detail.wires.front();
         EXPECT_GT(first.y - first.radius, drawing.length.labelY + 0.25 * drawing.fontSize);
+    }
+}
+
+// Every point of the drawing that is not a finite point inside the picture, named: corners,
+// centres with their whole circles, the ends of each mark and break, and the anchor of each
+// text.
+std::vector<std::string> PointsOutside(const CoilDrawing& drawing) {
+    std::vector<std::string> outside;
+    const auto point = [&](const char* what, double x, double y) {
+        if (x >= 0.0 && x <= drawing.width && y >= 0.0 && y <= drawing.height) return;
+        std::ostringstream where;
+        where << what << " at " << x << ", " << y;
+        outside.push_back(where.str());
+    };
+    const auto circle = [&](const char* what, double x, double y, double radius) {
+        point(what, x - radius, y - radius);
+        point(what, x + radius, y + radius);
+    };
+    const auto rectangle = [&](const char* what, const CoilDrawingRectangle& r) {
+        point(what, r.x, r.y);
+        point(what, r.x + r.width, r.y + r.height);
+    };
+    const auto dimension = [&](const char* what, const CoilDrawingDimension& mark) {
+        point(what, mark.x1, mark.y1);
+        point(what, mark.x2, mark.y2);
+        point(what, mark.labelX, mark.labelY);
+    };
+    rectangle("former", drawing.former);
+    for (const CoilDrawingTurn& turn : drawing.turns) {
+        circle("turn above", turn.x, turn.yAbove, turn.radius);
+        circle("turn below", turn.xBelow, turn.yBelow, turn.radius);
+    }
+    if (drawing.broken) {
+        point("break", drawing.breakX, drawing.breakTop);
+        point("break", drawing.breakX, drawing.breakBottom);
+    }
+    dimension("length", drawing.length);
+    dimension("diameter", drawing.diameter);
+    const CoilDrawingDetail& detail = drawing.detail;
+    circle("detail mark", detail.markX, detail.markY, detail.markRadius);
+    point("detail letter", detail.markLetter.x, detail.markLetter.y);
+    rectangle("detail former", detail.former);
+    for (const CoilDrawingWireCut& cut : detail.wires)
+        circle("detail wire", cut.x, cut.y, cut.radius);
+    if (detail.pitchBroken) {
+        point("detail break", detail.breakX, detail.breakTop);
+        point("detail break", detail.breakX, detail.breakBottom);
+    }
+    for (const CoilDrawingDimension& mark : detail.dimensions) dimension("detail dimension", mark);
+    point("detail title", detail.title.x, detail.title.y);
+    return outside;
+}
+
+// Every coordinate the SVG writes that is not a number inside its viewBox, with its element.
+std::vector<std::string> SvgCoordinatesOutside(const std::string& svg, double width,
+                                               double height) {
+    std::vector<std::string> outside;
+    const std::regex coordinate(" (x|x1|x2|cx|y|y1|y2|cy)=\"([^\"]*)\"");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), coordinate);
+         it != std::sregex_iterator(); ++it) {
+        const std::string name = (*it)[1].str();
+        const std::string text = (*it)[2].str();
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        const double most = name[0] == 'y' || name[1] == 'y' ? height : width;
+        if (*end != '\0' || !(value >= 0.0 && value <= most)) outside.push_back(it->str());
+    }
+    return outside;
+}
+
+// Coils the check accepts whose sizes lie far apart: the turn alone of a wire a hundred and
+// fifty decades thinner than its pitch, which the detail magnifies past any double if the pitch
+// is taken along; two turns of it; and other coils far larger than their wire, or far longer.
+TEST(CoilDrawingFrame, EveryPointLiesInsideThePictureAndEveryCoordinateIsANumber) {
+    std::vector<Coil> coils = kCoils;
+    const std::vector<Coil> extremes = {
+        {"1", "5.3668138072688975e+83", "5.6293654368531703e+156", 8},
+        {"2", "5.3668138072688975e+83", "5.6293654368531703e+156", 8},
+        {"1", "1", "1e100", kWire34},
+        {"1", "1e150", "0.01", kWire34},
+        {"3", "1e50", "0.1", kWire14},
+        {"1000000", "1", "0.1", kWire14},
+        {"1000000", "0.02", "0.0078", kWire34},
+    };
+    coils.insert(coils.end(), extremes.begin(), extremes.end());
+    for (const Coil& coil : coils) {
+        SCOPED_TRACE(Name(coil));
+        const CoilCheckOutcome outcome =
+            CheckCoil(coil.turns, coil.diameter, coil.pitch, coil.wire);
+        const CoilDrawing& drawing = outcome.drawing;
+        ASSERT_FALSE(drawing.IsEmpty());
+        EXPECT_EQ(PointsOutside(drawing), std::vector<std::string>{});
+        const std::string svg = CoilDrawingSvg(drawing);
+        EXPECT_EQ(SvgCoordinatesOutside(svg, 1000.0, 1000.0 / kCoilDrawingAspect),
+                  std::vector<std::string>{});
+        // Not one number of the SVG is an infinity's or a NaN's text (1.#INF, -1.#J).
+        EXPECT_EQ(svg.find('#' + std::string("I")), std::string::npos);
+        EXPECT_EQ(svg.find(".#J"), std::string::npos);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <ostream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,6 +100,31 @@ void ExpectNoOverlaps(const DialDrawing& drawing, const std::string& name) {
     }
 }
 
+// Every point of the drawing that is not a finite point inside the picture, named: the ends of
+// each line, each point of each curve, each circle's whole extent and each text's anchor.
+std::vector<std::string> PointsOutside(const DialDrawing& drawing) {
+    std::vector<std::string> outside;
+    const auto point = [&](const char* what, double x, double y) {
+        if (x >= 0.0 && x <= drawing.width && y >= 0.0 && y <= drawing.height) return;
+        std::ostringstream where;
+        where << what << " at " << x << ", " << y;
+        outside.push_back(where.str());
+    };
+    for (const DialArc& arc : drawing.arcs) {
+        point("arc", arc.cx - arc.radius, arc.cy - arc.radius);
+        point("arc", arc.cx + arc.radius, arc.cy + arc.radius);
+    }
+    for (const DialLine& line : drawing.lines) {
+        point("line", line.x1, line.y1);
+        point("line", line.x2, line.y2);
+    }
+    for (const DialPolyline& polyline : drawing.polylines) {
+        for (const DialPoint& p : polyline.points) point("curve", p.x, p.y);
+    }
+    for (const DialText& text : drawing.texts) point(text.text.c_str(), text.x, text.y);
+    return outside;
+}
+
 class DialDrawings : public ::testing::TestWithParam<DialCase> {};
 
 TEST_P(DialDrawings, NoLabelCoversAnother) {
@@ -106,6 +132,12 @@ TEST_P(DialDrawings, NoLabelCoversAnother) {
     ASSERT_FALSE(outcome.scale.IsEmpty());
     ExpectNoOverlaps(outcome.scale, std::string(GetParam().name) + " scale");
     ExpectNoOverlaps(outcome.curve, std::string(GetParam().name) + " curve");
+}
+
+TEST_P(DialDrawings, EveryPointLiesInsideThePicture) {
+    const TuningDialOutcome outcome = Tune(GetParam().texts);
+    EXPECT_EQ(PointsOutside(outcome.scale), std::vector<std::string>{});
+    EXPECT_EQ(PointsOutside(outcome.curve), std::vector<std::string>{});
 }
 
 TEST_P(DialDrawings, EveryMarkHasItsLongTickAtItsAngle) {
@@ -189,6 +221,77 @@ TEST_P(DialDrawings, TheBoldCurveIsTheChosenLaw) {
 
 INSTANTIATE_TEST_SUITE_P(Dials, DialDrawings, ::testing::ValuesIn(kDials));
 
+// The four laws' curves as the SVG writes them, each point's "x,y".
+std::vector<std::vector<std::string>> CurvePoints(const std::string& svg) {
+    std::vector<std::vector<std::string>> curves;
+    const std::regex polyline("<polyline points=\"([^\"]*)\"");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), polyline);
+         it != std::sregex_iterator(); ++it) {
+        std::vector<std::string> points;
+        std::istringstream in((*it)[1].str());
+        for (std::string point; in >> point;) points.push_back(point);
+        if (points.size() > 2) curves.push_back(points);  // not a legend's sample
+    }
+    return curves;
+}
+
+// Two ends that are one frequency (a swing of 1e-16 of C2, lost in its last place), and two a
+// unit of the last place apart: every law's formula rounds a few units either way, which the
+// range between the ends once carried 1e154 mm off the plot.
+TEST(DialDrawingFrame, EndsOfOneFrequencyDrawLevelCurvesAcrossThePlot) {
+    const TuningDialOutcome outcome = Tune({"1e-30", "1e-290", "1e-306", "slc"});
+    ASSERT_EQ(outcome.problem, TuningDialProblem::kNone);
+    ASSERT_EQ(outcome.figures.lowHertz, outcome.figures.highHertz);
+    EXPECT_EQ(PointsOutside(outcome.curve), std::vector<std::string>{});
+    EXPECT_EQ(PointsOutside(outcome.scale), std::vector<std::string>{});
+    const std::vector<std::vector<std::string>> curves =
+        CurvePoints(DialDrawingSvg(outcome.curve, DialSvgForm::kScreen));
+    ASSERT_EQ(curves.size(), 4u);
+    for (const std::vector<std::string>& curve : curves) {
+        ASSERT_EQ(curve.size(), 97u);
+        EXPECT_EQ(curve.front(), "24,43");
+        EXPECT_EQ(curve.back(), "164,43");
+        std::vector<std::string> offLevel;
+        for (const std::string& point : curve) {
+            if (point.substr(point.find(',')) != ",43") offLevel.push_back(point);
+        }
+        EXPECT_EQ(offLevel, std::vector<std::string>{});
+    }
+}
+
+TEST(DialDrawingFrame, EndsAUnitOfTheLastPlaceApartKeepTheCurvesOnThePlot) {
+    for (const char* law : {"slc", "slw", "slf", "log"}) {
+        SCOPED_TRACE(law);
+        const TuningDialOutcome outcome = Tune({"1e-30", "1e-290", "5e-306", law});
+        ASSERT_EQ(outcome.problem, TuningDialProblem::kNone);
+        ASSERT_LT(outcome.figures.lowHertz, outcome.figures.highHertz);
+        EXPECT_EQ(PointsOutside(outcome.curve), std::vector<std::string>{});
+        for (const std::vector<std::string>& curve :
+             CurvePoints(DialDrawingSvg(outcome.curve, DialSvgForm::kScreen))) {
+            EXPECT_EQ(curve.front(), "24,80");
+            EXPECT_EQ(curve.back(), "164,6");
+            std::vector<std::string> offPlot;
+            for (const std::string& point : curve) {
+                const double y = std::stod(point.substr(point.find(',') + 1));
+                if (!(y >= 6.0 && y <= 80.0)) offPlot.push_back(point);
+            }
+            EXPECT_EQ(offPlot, std::vector<std::string>{});
+        }
+    }
+}
+
+// The review's short spans: once a mark 100 kHz past the high end drew its grid line above the
+// picture.
+TEST(DialDrawingFrame, ShortSpansKeepEveryMarkOnThePicture) {
+    for (const char* span : {"3", "1e-9", "179.99"}) {
+        SCOPED_TRACE(span);
+        const TuningDialOutcome outcome =
+            Tune({"202.306489", "48.909192", "365", "slc", "", "", "", span});
+        EXPECT_EQ(PointsOutside(outcome.curve), std::vector<std::string>{});
+        EXPECT_EQ(PointsOutside(outcome.scale), std::vector<std::string>{});
+    }
+}
+
 double Attribute(const std::string& element, const std::string& name) {
     std::smatch match;
     const std::regex pattern(" " + name + "=\"([-0-9.]+)\"");
@@ -231,6 +334,27 @@ TEST(DialScaleSvg, OtherSizesScaleEverything) {
     EXPECT_NE(svg.find(" width=\"150mm\" height=\"168mm\""), std::string::npos);
     EXPECT_NE(svg.find(">75 mm</text>"), std::string::npos);
     ExpectNoOverlaps(big, "150 mm");
+}
+
+// A scale so large that its lengths are written with an exponent keeps every digit of it; one
+// whose height is past a double is not drawn.
+TEST(DialScaleSvg, LengthsWithAnExponentKeepItWhole) {
+    const TuningDialOutcome outcome = Tune({"202.306489", "48.909192", "365"});
+    const DialDrawing huge = DrawDialScale(outcome.figures, 1e300);
+    EXPECT_EQ(PointsOutside(huge), std::vector<std::string>{});
+    const std::string svg = DialDrawingSvg(huge, DialSvgForm::kPrint);
+    const std::string head = svg.substr(0, svg.find('>') + 1);
+    EXPECT_NE(head.find(" width=\"1.00e+300mm\" height=\"1.12e+300mm\" viewBox=\"0 0 1.00e+300 "
+                        "1.12e+300\""),
+              std::string::npos)
+        << head;
+    EXPECT_NE(svg.find("<rect width=\"1.00e+300\" height=\"1.12e+300\" fill=\"#fff\"/>"),
+              std::string::npos);
+    EXPECT_NE(svg.find("<circle cx=\"5.00e+299\" cy=\"5.00e+299\" r=\"4.95e+299\""),
+              std::string::npos);
+    const DialDrawing past = DrawDialScale(outcome.figures, 1.7e308);
+    EXPECT_TRUE(past.IsEmpty());
+    EXPECT_EQ(DialDrawingSvg(past, DialSvgForm::kPrint), "");
 }
 
 TEST(DialScaleSvg, OnScreenFollowsThePagesColoursAndSaysWhatItShows) {

@@ -140,6 +140,55 @@ TEST(TuningDial, WorkedExampleOtherLaws) {
     EXPECT_NE(logMarks.find("; 1 MHz at 100.8 deg; "), std::string::npos) << logMarks;
 }
 
+// The worked example's marks on spans of a few degrees, of almost none, and of just short of half
+// a turn: none beyond the frequencies the capacitor reaches, however close the rounding of its
+// angle would put it to the span; and the one at the high end kept, though its angle is written
+// 180.0 on a span of 179.99 degrees.
+TEST(TuningDial, MarksStayWithinTheFrequenciesTheCapacitorReaches) {
+    struct SpanCase {
+        const char* span;
+        const char* marks;
+    };
+    const SpanCase cases[] = {
+        {"3",
+         "600 kHz at 0.5 deg; 700 kHz at 1.3 deg; 800 kHz at 1.8 deg; 900 kHz at 2.1 deg; "
+         "1 MHz at 2.4 deg; 1.1 MHz at 2.6 deg; 1.2 MHz at 2.7 deg; 1.3 MHz at 2.8 deg; "
+         "1.4 MHz at 2.9 deg; 1.5 MHz at 2.9 deg; 1.6 MHz at 3.0 deg"},
+        {"1e-9",
+         "600 kHz at 0.0 deg; 700 kHz at 0.0 deg; 800 kHz at 0.0 deg; 900 kHz at 0.0 deg; "
+         "1 MHz at 0.0 deg; 1.1 MHz at 0.0 deg; 1.2 MHz at 0.0 deg; 1.3 MHz at 0.0 deg; "
+         "1.4 MHz at 0.0 deg; 1.5 MHz at 0.0 deg; 1.6 MHz at 0.0 deg"},
+        {"179.99",
+         "600 kHz at 32.6 deg; 700 kHz at 78.1 deg; 800 kHz at 107.6 deg; 900 kHz at 127.9 deg; "
+         "1 MHz at 142.4 deg; 1.1 MHz at 153.1 deg; 1.2 MHz at 161.2 deg; 1.3 MHz at 167.6 deg; "
+         "1.4 MHz at 172.6 deg; 1.5 MHz at 176.7 deg; 1.6 MHz at 180.0 deg"},
+    };
+    for (const SpanCase& c : cases) {
+        const TuningDialOutcome outcome = Tune({kL, kC2, "365", "slc", "", "", "", c.span});
+        ASSERT_EQ(outcome.problem, P::kNone) << c.span;
+        EXPECT_EQ(outcome.TextOf(F::kHigh), "1.600 MHz") << c.span;
+        EXPECT_EQ(outcome.TextOf(F::kMarks), c.marks) << c.span;
+    }
+}
+
+// What the capacitor reaches does not depend on how far the dial turns: every law's marks are
+// the same frequencies on every span, only their angles scale.
+TEST(TuningDial, EverySpanGetsTheSameMarkFrequencies) {
+    const auto frequencies = [](const TuningDialOutcome& outcome) {
+        std::vector<std::string> texts;
+        for (const DialMark& mark : outcome.figures.marks) texts.push_back(mark.frequency);
+        return texts;
+    };
+    for (const char* law : kLawCodes) {
+        const std::vector<std::string> halfTurn = frequencies(Tune({kL, kC2, "365", law}));
+        ASSERT_EQ(halfTurn.size(), 11u) << law;
+        for (const char* span : {"360", "179.99", "90", "17.5", "3", "0.5", "1e-9"}) {
+            EXPECT_EQ(frequencies(Tune({kL, kC2, "365", law, "", "", "", span})), halfTurn)
+                << law << " over " << span;
+        }
+    }
+}
+
 TEST(TuningDial, WorkedExampleAdd) {
     EXPECT_EQ(Tune({kL, kC2, "365", "slc", "15", "5", "10"}).TextOf(F::kAdd), "18.91 pF");
 }
@@ -275,16 +324,22 @@ TEST_P(TuningDialLaws, EverySpreadIsTheLawsSlope) {
     }
 }
 
-// The marks by their definition: the multiples of a 1-2-5 step whose angle, rounded to 0.1
-// degree, lies within 0 to Span; the step the smallest with at most 20 of them.
+// The marks by their definition: the multiples of a 1-2-5 step whose frequency lies within the
+// dial's ends give or take a thousandth of the range between them, and whose angle, rounded to
+// 0.1 degree, lies within 0 to the span as written to 0.1 degree; the step the smallest with at
+// most 20 of them.
 int MarksWithStep(DialLaw law, const Tank& tank, LD span, LD step) {
     const LD low = Frequency(tank, tank.lowEnd);
     const LD high = Frequency(tank, tank.highEnd);
+    const LD slack = (high - low) / 1000.0L;
+    const LD writtenSpan = std::round(span * 10.0L) / 10.0L;
     int count = 0;
     for (LD n = std::floor(low / step) - 1; n <= std::ceil(high / step) + 1; n += 1) {
         if (n <= 0) continue;
-        const LD rounded = std::round(FractionAt(law, tank, n * step) * span * 10.0L) / 10.0L;
-        if (rounded >= 0 && rounded <= span) ++count;
+        const LD hertz = n * step;
+        if (hertz < low - slack || hertz > high + slack) continue;
+        const LD rounded = std::round(FractionAt(law, tank, hertz) * span * 10.0L) / 10.0L;
+        if (rounded >= 0 && rounded <= writtenSpan) ++count;
     }
     return count;
 }

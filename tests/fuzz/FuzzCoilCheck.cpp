@@ -2,8 +2,8 @@
 // bytes, as a window's fields hold them, and an int. Beyond not crashing (ASan and UBSan are
 // on): the outcome is one of its shapes, every figure it writes is finite and positive, every
 // text is short, a wire that fits gives the round-wire figures and one that does not gives none,
-// the turns for a target are two neighbouring counts either side of it, and the drawing and its
-// SVG agree with the figures.
+// the turns for a target are two neighbouring counts either side of it, the drawing and its SVG
+// agree with the figures, and every point of the drawing is finite and inside it.
 
 #include <cstdint>
 #include <cstdio>
@@ -29,6 +29,65 @@ void Require(bool condition, const char* what) {
 
 bool PositiveFinite(double value) {
     return value > 0.0 && value <= 1.7976931348623157e308;
+}
+
+// Every point of the picture finite and inside it: corners, the centres of circles, the ends of
+// each mark and break, and the anchor of each text.
+class Frame {
+public:
+    explicit Frame(const lumbrel::CoilDrawing& drawing) : drawing_(drawing) {}
+    void Point(double x, double y, const char* what) const {
+        Require(x >= 0.0 && x <= drawing_.width && y >= 0.0 && y <= drawing_.height, what);
+    }
+    void Circle(double x, double y, double radius, const char* what) const {
+        Point(x, y, what);
+        Require(radius >= 0.0 && radius <= drawing_.width, "a circle of a size");
+    }
+    void Rectangle(const lumbrel::CoilDrawingRectangle& r, const char* what) const {
+        Point(r.x, r.y, what);
+        Point(r.x + r.width, r.y + r.height, what);
+    }
+    void Dimension(const lumbrel::CoilDrawingDimension& mark, const char* what) const {
+        Point(mark.x1, mark.y1, what);
+        Point(mark.x2, mark.y2, what);
+        Point(mark.labelX, mark.labelY, what);
+    }
+
+private:
+    const lumbrel::CoilDrawing& drawing_;
+};
+
+void RequireFramed(const lumbrel::CoilDrawing& drawing) {
+    Require(PositiveFinite(drawing.width) && PositiveFinite(drawing.height) &&
+                PositiveFinite(drawing.fontSize),
+            "a picture of a size");
+    const Frame frame(drawing);
+    frame.Rectangle(drawing.former, "the former inside the picture");
+    for (const auto& turn : drawing.turns) {
+        frame.Circle(turn.x, turn.yAbove, turn.radius, "a turn inside the picture");
+        frame.Circle(turn.xBelow, turn.yBelow, turn.radius, "a turn inside the picture");
+        Require(turn.bareRadius >= 0.0 && turn.bareRadius <= turn.radius, "copper in its wire");
+    }
+    if (drawing.broken) {
+        frame.Point(drawing.breakX, drawing.breakTop, "the break inside the picture");
+        frame.Point(drawing.breakX, drawing.breakBottom, "the break inside the picture");
+    }
+    frame.Dimension(drawing.length, "the length mark inside the picture");
+    frame.Dimension(drawing.diameter, "the diameter mark inside the picture");
+    const lumbrel::CoilDrawingDetail& detail = drawing.detail;
+    frame.Circle(detail.markX, detail.markY, detail.markRadius, "the detail's mark inside");
+    frame.Point(detail.markLetter.x, detail.markLetter.y, "the detail's letter inside");
+    frame.Rectangle(detail.former, "the detail's former inside the picture");
+    for (const auto& cut : detail.wires) {
+        frame.Circle(cut.x, cut.y, cut.radius, "a detail wire inside the picture");
+        Require(cut.bareRadius >= 0.0 && cut.bareRadius <= cut.radius, "copper in its wire");
+    }
+    if (detail.pitchBroken) {
+        frame.Point(detail.breakX, detail.breakTop, "the detail's break inside the picture");
+        frame.Point(detail.breakX, detail.breakBottom, "the detail's break inside the picture");
+    }
+    for (const auto& mark : detail.dimensions) frame.Dimension(mark, "a detail mark inside");
+    frame.Point(detail.title.x, detail.title.y, "the detail's title inside the picture");
 }
 
 }  // namespace
@@ -96,11 +155,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "a detail, magnified, of every coil drawn");
     for (const auto& cut : drawing.detail.wires)
         Require(cut.overlaps == overlaps, "overlap flags in the detail");
+    RequireFramed(drawing);
     const std::string svg = lumbrel::CoilDrawingSvg(drawing);
     Require(svg.rfind("<svg", 0) == 0 && svg.size() >= 6 &&
                 svg.compare(svg.size() - 6, 6, "</svg>") == 0,
             "a whole SVG element");
     Require(svg.size() < 200000, "a bounded SVG");
+    // An infinity or a NaN is written 1.#INF, -1.#J and the like.
+    Require(svg.find(".#") == std::string::npos, "every SVG number a number");
     // The mathematics alone on what the fields read as.
     const double x = lumbrel::ReadNumber(diameter);
     if (x > 0.0) {

@@ -42,17 +42,24 @@ constexpr bool ReadsAreTypedFields() {
 static_assert(ReadsAreTypedFields());
 
 // A problem is one exit status, and one exit status one problem, whichever panels share it; the
-// command line keeps 0, 4 and 64 on for its own meanings.
+// command line keeps 0, 4 and 64 on for its own meanings. (Compared by their words, not their
+// addresses, which a sanitizing build cannot compare while it compiles.)
 constexpr bool OneStatusAProblem() {
     for (const PanelDescription& panel : kPanels) {
-        for (const PanelProblem& problem : panel.problems) {
+        for (std::size_t i = 0; i < panel.problems.size(); ++i) {
+            const PanelProblem& problem = panel.problems[i];
             if (problem.exitStatus <= 0 || problem.exitStatus == 4 || problem.exitStatus >= 64)
                 return false;
             for (const PanelDescription& other : kPanels) {
-                for (const PanelProblem& another : other.problems) {
-                    const bool same = &problem == &another;
-                    if (!same && (problem.exitStatus == another.exitStatus ||
-                                  (&panel == &other && problem.name == another.name)))
+                for (std::size_t j = 0; j < other.problems.size(); ++j) {
+                    const PanelProblem& another = other.problems[j];
+                    const bool samePlace = panel.id == other.id && i == j;
+                    const bool sameProblem = problem.name == another.name &&
+                                             problem.manual == another.manual &&
+                                             problem.brief == another.brief;
+                    if (problem.exitStatus == another.exitStatus && !sameProblem) return false;
+                    if (panel.id == other.id && !samePlace &&
+                        (problem.name == another.name || problem.exitStatus == another.exitStatus))
                         return false;
                 }
             }

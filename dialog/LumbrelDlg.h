@@ -81,7 +81,8 @@ private:
     std::string ChosenWireText() const;
 
     double m_pi = 0.0;
-    // The texts of the panels of the dialogs it opens, by panel.
+    // A dialog's controls are gone once it closes: its panel's texts stay here, by panel, for
+    // the dialogs opened after it to fill from.
     std::array<PanelTexts, lumbrel::kPanelCount> m_keptTexts;
     CEdit m_editTankFLow;
     CEdit m_editTankL;

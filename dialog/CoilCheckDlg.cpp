@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 #include <utility>
+#include <variant>
 
 #include "CDC.h"
 #include "CDataExchange.h"
@@ -12,6 +13,7 @@
 #include "MessageMap.h"
 #include "PanelControls.h"
 #include "PanelDescription.h"
+#include "PanelPress.h"
 #include "WireGauge.h"
 #include "resource.h"
 
@@ -51,8 +53,8 @@ UINT AlignOf(lumbrel::CoilDrawingAnchor anchor) {
 
 }  // namespace
 
-CCoilCheckDlg::CCoilCheckDlg(Start start, CWnd* parent)
-    : CDialog(IDD_COIL_CHECK, parent), m_start(std::move(start)) {}
+CCoilCheckDlg::CCoilCheckDlg(PanelTextKeeper& texts, CWnd* parent)
+    : CDialog(IDD_COIL_CHECK, parent), m_texts(texts) {}
 
 CCoilCheckDlg::~CCoilCheckDlg() = default;
 
@@ -87,46 +89,38 @@ BOOL CCoilCheckDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     for (int i = 0; i < static_cast<int>(lumbrel::WireDiameters.size()); ++i)
         m_comboWire.InsertString(i, lumbrel::WireGaugeText(i).c_str());
-    m_comboWire.SetCurSel(m_start.wireIndex);
-    m_editTurns.SetWindowText(m_start.turns.c_str());
-    m_editDiameter.SetWindowText(m_start.diameter.c_str());
-    m_editPitch.SetWindowText(m_start.pitch.c_str());
-    m_editTarget.SetWindowText(m_start.target.c_str());
+    FillFromSources(*this, lumbrel::PanelId::kCoilCheck, m_texts);
+    PickTheWireItsTextNames();
     m_staticDrawingText.SetWindowText(lumbrel::kCoilDrawingNone);
     return TRUE;  // the first tab stop, Turns, takes the focus
 }
 
 void CCoilCheckDlg::OnCheck() {
+    PickTheWireItsTextNames();
+    PressShownPanel(*this, lumbrel::PanelId::kCoilCheck, lumbrel::PanelPi(),
+                    [this](const lumbrel::PanelAnswer& answer) { TakeFigures(answer); });
+}
+
+// The wire is what the box shows, typed or picked: a text that names an entry picks it (and
+// the box shows it as the list writes it), any other is no wire at all.
+void CCoilCheckDlg::PickTheWireItsTextNames() {
     std::array<char, lumbrel::kFieldBufferSize> buffer{};
-    const auto read = [&buffer](const CWnd& field) {
-        field.GetWindowText(buffer.data(), static_cast<int>(buffer.size()));
-        return std::string(buffer.data());
-    };
-    const std::string turns = read(m_editTurns);
-    const std::string diameter = read(m_editDiameter);
-    const std::string pitch = read(m_editPitch);
-    const std::string target = read(m_editTarget);
-    // The wire is what the box shows, typed or picked: a text that names an entry picks it
-    // (and the box shows it as the list writes it), any other is no wire at all.
-    const int wire = lumbrel::WireIndexOfText(read(m_comboWire));
+    m_comboWire.GetWindowText(buffer.data(), static_cast<int>(buffer.size()));
+    const int wire = lumbrel::WireIndexOfText(buffer.data());
     if (wire >= 0 && wire != m_comboWire.GetCurSel()) m_comboWire.SetCurSel(wire);
-    const lumbrel::CoilCheckOutcome outcome =
-        lumbrel::CheckCoil(turns, diameter, pitch, wire, target);
-    // A coil whose turns overlap still has figures and a picture: they are shown behind the
-    // message, so that the overlap is in view while the message explains it.
-    if (!outcome.writes.empty()) {
-        for (const lumbrel::FieldWrite& write : outcome.writes) {
-            const auto place = static_cast<std::size_t>(write.field);
-            if (place < m_results.size()) m_results[place].SetWindowText(write.text.c_str());
-        }
-        m_drawing = outcome.drawing;
-        m_selfCapacitance = outcome.TextOf(lumbrel::CoilCheckField::kCapacitance);
-        m_staticDrawingText.SetWindowText(m_drawing.description.c_str());
-        Invalidate();
-    }
-    if (outcome.HasMessage()) {
-        MessageBox(outcome.message.text.c_str(), outcome.message.caption.c_str(), MB_ICONERROR);
-    }
+}
+
+// A coil whose turns overlap still has figures and a picture: they are shown behind the
+// message, so that the overlap is in view while the message explains it.
+void CCoilCheckDlg::TakeFigures(const lumbrel::PanelAnswer& answer) {
+    const std::span<const lumbrel::Picture> pictures = answer.GetPictures();
+    const auto* drawing =
+        pictures.empty() ? nullptr : std::get_if<lumbrel::CoilDrawing>(&pictures.front());
+    m_drawing = drawing != nullptr ? *drawing : lumbrel::CoilDrawing{};
+    m_staticDrawingText.SetWindowText(m_drawing.description.c_str());
+    Invalidate();
+    m_texts.KeepTexts(lumbrel::PanelId::kCoilCheck,
+                      ShownPanelTexts(*this, lumbrel::PanelId::kCoilCheck));
 }
 
 // The figures and the drawing belong to the fields they were checked from: a change of any

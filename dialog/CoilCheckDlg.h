@@ -4,7 +4,6 @@
 // check's picture to scale.
 
 #include <array>
-#include <string>
 
 #include "AfxTypes.h"
 #include "CComboBox.h"
@@ -12,28 +11,19 @@
 #include "CEdit.h"
 #include "CStatic.h"
 #include "CoilDrawing.h"
+#include "PanelFill.h"
 
 class CDC;
 
 class CCoilCheckDlg : public CDialog {
 public:
-    // What the fields show on opening: the coil panel's last answer, the wire list's choice and
-    // the inductance the coil panel was asked for.
-    struct Start {
-        std::string turns;
-        std::string diameter;
-        std::string pitch;
-        int wireIndex = 0;
-        std::string target;
-    };
-
-    explicit CCoilCheckDlg(Start start, CWnd* parent = nullptr);
+    // The fields open filled from their sources as `texts` has them (the coil panel's last
+    // answer, the wire list's choice and the inductance the coil panel was asked for), and each
+    // check that writes figures leaves its texts there.
+    explicit CCoilCheckDlg(PanelTextKeeper& texts, CWnd* parent = nullptr);
     ~CCoilCheckDlg() override;
 
     const MessageMap* GetMessageMap() const override;
-
-    // The coil's self-capacitance as the last check wrote it; empty before any check.
-    const std::string& SelfCapacitanceText() const { return m_selfCapacitance; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -41,12 +31,13 @@ protected:
 
 private:
     void OnCheck();
+    void PickTheWireItsTextNames();
+    void TakeFigures(const lumbrel::PanelAnswer& answer);
     void OnFieldChange(UINT id);
     void OnPaint();
     void DrawCoil(CDC& dc, const CRect& frame) const;
 
-    Start m_start;
-    std::string m_selfCapacitance;
+    PanelTextKeeper& m_texts;
     lumbrel::CoilDrawing m_drawing;
     CEdit m_editTurns;
     CEdit m_editDiameter;

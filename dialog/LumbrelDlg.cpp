@@ -75,13 +75,6 @@ std::array<CCalculatorDlg::BoundControl, 22> CCalculatorDlg::BoundControls() {
     }};
 }
 
-CWnd* CCalculatorDlg::ControlById(int id) {
-    for (const BoundControl& bound : BoundControls()) {
-        if (bound.id == id) return bound.control;
-    }
-    return nullptr;
-}
-
 void CCalculatorDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     for (const BoundControl& bound : BoundControls()) DDX_Control(pDX, bound.id, *bound.control);

@@ -3,6 +3,7 @@
 // between its controls and the window-free calculations of calc/.
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "AfxTypes.h"
@@ -11,8 +12,10 @@
 #include "CEdit.h"
 #include "CStatic.h"
 #include "PanelDescription.h"
+#include "PanelFill.h"
 
-class CCalculatorDlg : public CDialog {
+// The dialogs it opens fill their fields from its panels' texts, and keep theirs with it.
+class CCalculatorDlg : public CDialog, private PanelTextKeeper {
 public:
     explicit CCalculatorDlg(CWnd* parent = nullptr);
     ~CCalculatorDlg() override;
@@ -60,10 +63,8 @@ private:
         int id;
         CWnd* control;
     };
-    // The bound controls in declaration order: the binding order and the lookup of a
-    // calculation's writes share it.
+    // The bound controls, in the order they are bound.
     std::array<BoundControl, 22> BoundControls();
-    CWnd* ControlById(int id);
 
     void AddSystemMenuItems();
     // The Coil Check dialog, filled from the Coil Calculator's last answer and the wire list.
@@ -72,14 +73,17 @@ private:
     // self-capacitance.
     void OpenTuningDial();
     void FillWireGaugeList();
-    // Reads the panel's fields, lets calc/ press it, and shows its message or writes its
-    // texts into the panel's controls.
-    void PressPanel(lumbrel::PanelId panel);
+    void CalculatePanel(lumbrel::PanelId panel);
+
+    // PanelTextKeeper
+    std::string ShownText(lumbrel::PanelId panel, std::size_t place) const override;
+    void KeepTexts(lumbrel::PanelId panel, PanelTexts texts) override;
+    std::string ChosenWireText() const;
 
     double m_pi = 0.0;
-    // What the last Coil Check dialog gave as the coil's self-capacitance ("1.6 pF (estimate)"):
-    // the dialog is gone once it closes, and the Tuning Dial starts from it.
-    std::string m_checkSelfCapacitance;
+    // A dialog's controls are gone once it closes: its panel's texts stay here, by panel, for
+    // the dialogs opened after it to fill from.
+    std::array<PanelTexts, lumbrel::kPanelCount> m_keptTexts;
     CEdit m_editTankFLow;
     CEdit m_editTankL;
     CEdit m_editTankFHigh;

@@ -1,119 +1,79 @@
 // The panels' click handlers: read the panel's fields, let calc/ decide, carry out its answer.
 
-#include <array>
+#include <cstddef>
 #include <span>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "CoilCheckDlg.h"
+#include "ControlText.h"
 #include "LumbrelDlg.h"
 #include "PanelControls.h"
 #include "PanelDescription.h"
+#include "PanelPress.h"
 #include "TuningDialDlg.h"
 #include "WireGauge.h"
 #include "resource.h"
 
-namespace {
-
-// One field text at a time passes through a buffer of this size.
-using ScratchBuffer = std::array<char, lumbrel::kFieldBufferSize>;
-
-std::string ReadField(const CWnd& field, ScratchBuffer& buffer, int maxCount) {
-    field.GetWindowText(buffer.data(), maxCount);
-    return std::string(buffer.data());
-}
-
-}  // namespace
-
-void CCalculatorDlg::PressPanel(lumbrel::PanelId panel) {
-    const lumbrel::PanelDescription& described = lumbrel::Describe(panel);
-    const std::span<const int> controls = PanelControls(panel);
-    // The handler reads its fields in the panel's own order, which is not always the order
-    // they are shown in.
-    ScratchBuffer buffer{};
-    std::array<std::string, 3> texts;
-    std::array<std::string_view, 3> reads;
-    for (std::size_t k = 0; k < described.readOrder.size() && k < texts.size(); ++k) {
-        if (const CWnd* field = ControlById(controls[described.readOrder[k]])) {
-            texts[k] = ReadField(*field, buffer, described.readCount);
-        }
-        reads[k] = texts[k];
-    }
-    const lumbrel::PanelAnswer answer =
-        lumbrel::PressPanel(panel, std::span(reads).first(described.readOrder.size()), m_pi);
-    if (answer.IsMessage()) {
-        const lumbrel::PanelMessage& message = answer.GetMessage();
-        MessageBox(message.text.c_str(), message.caption.c_str(), MB_ICONERROR);
-        return;
-    }
-    for (const lumbrel::PanelAnswer::Write& write : answer.GetWrites()) {
-        if (CWnd* field = ControlById(controls[write.field]))
-            field->SetWindowText(write.text.c_str());
-    }
+void CCalculatorDlg::CalculatePanel(lumbrel::PanelId panel) {
+    PressShownPanel(*this, panel, m_pi);
 }
 
 void CCalculatorDlg::OnCalcRes() {
-    PressPanel(lumbrel::PanelId::kResonance);
+    CalculatePanel(lumbrel::PanelId::kResonance);
 }
 
 void CCalculatorDlg::OnCalcXl() {
-    PressPanel(lumbrel::PanelId::kInductiveReactance);
+    CalculatePanel(lumbrel::PanelId::kInductiveReactance);
 }
 
 void CCalculatorDlg::OnCalcXc() {
-    PressPanel(lumbrel::PanelId::kCapacitiveReactance);
+    CalculatePanel(lumbrel::PanelId::kCapacitiveReactance);
 }
 
 void CCalculatorDlg::OnCalcCoil() {
-    PressPanel(lumbrel::PanelId::kCoil);
+    CalculatePanel(lumbrel::PanelId::kCoil);
 }
 
 void CCalculatorDlg::OnCalcTank() {
-    PressPanel(lumbrel::PanelId::kTank);
+    CalculatePanel(lumbrel::PanelId::kTank);
 }
 
 void CCalculatorDlg::OpenCoilCheck() {
-    ScratchBuffer buffer{};
-    const int count = static_cast<int>(buffer.size());
-    // The coil's fields by the check's sources; the wire by the list's choice itself.
-    const auto filled = [&](std::size_t place, CWnd& from) {
-        const lumbrel::FieldSource* source = lumbrel::SourceOf(lumbrel::PanelId::kCoilCheck, place);
-        return lumbrel::FilledText(*source, ReadField(from, buffer, count));
-    };
-    CCoilCheckDlg::Start start;
-    start.turns = filled(0, m_staticCoilTurns);
-    start.diameter = filled(1, m_editCoilDiameter);
-    start.pitch = filled(2, m_editCoilSpacing);
-    start.wireIndex = m_comboWireGauge.GetCurSel();
-    start.target = filled(4, m_editCoilL);
-    CCoilCheckDlg check(std::move(start), this);
+    CCoilCheckDlg check(*this, this);
     check.DoModal();
-    if (!check.SelfCapacitanceText().empty()) m_checkSelfCapacitance = check.SelfCapacitanceText();
 }
 
 void CCalculatorDlg::OpenTuningDial() {
-    ScratchBuffer buffer{};
-    const int count = static_cast<int>(buffer.size());
-    // Each field by its source: a field of this window, or the Coil Check's last figure.
-    CTuningDialDlg::Start start;
-    for (std::size_t place = 0; place < start.size(); ++place) {
-        const lumbrel::FieldSource* source =
-            lumbrel::SourceOf(lumbrel::PanelId::kTuningDial, place);
-        if (source == nullptr) continue;
-        if (source->fromPanel == lumbrel::PanelId::kCoilCheck) {
-            start[place] = lumbrel::FilledText(*source, m_checkSelfCapacitance);
-            continue;
-        }
-        const std::span<const int> controls = PanelControls(source->fromPanel);
-        const CWnd* from = source->fromPlace < controls.size()
-                               ? ControlById(controls[source->fromPlace])
-                               : nullptr;
-        if (from != nullptr)
-            start[place] = lumbrel::FilledText(*source, ReadField(*from, buffer, count));
-    }
-    CTuningDialDlg dial(std::move(start), this);
+    CTuningDialDlg dial(*this, this);
     dial.DoModal();
+}
+
+// A field of this window as it shows it now, read as a press reads it; a field of a dialog as
+// the dialog last left it.
+std::string CCalculatorDlg::ShownText(lumbrel::PanelId panel, std::size_t place) const {
+    if (!InMainWindow(panel)) {
+        const PanelTexts& kept = m_keptTexts[static_cast<std::size_t>(panel)];
+        return place < kept.size() ? kept[place] : std::string();
+    }
+    const lumbrel::PanelDescription& described = lumbrel::Describe(panel);
+    if (described.isList && place < described.fields.size() && described.fields[place].typed)
+        return ChosenWireText();
+    const std::span<const int> controls = PanelControls(panel);
+    if (place >= controls.size()) return {};
+    return ControlText(*this, controls[place], lumbrel::kFieldBufferSize);
+}
+
+void CCalculatorDlg::KeepTexts(lumbrel::PanelId panel, PanelTexts texts) {
+    m_keptTexts[static_cast<std::size_t>(panel)] = std::move(texts);
+}
+
+// The wire list says the entry picked from it, as its diameter field answers to it: a text
+// typed into its edit part and never picked is no choice.
+std::string CCalculatorDlg::ChosenWireText() const {
+    const int index = m_comboWireGauge.GetCurSel();
+    if (index < 0 || index >= static_cast<int>(lumbrel::WireDiameters.size())) return {};
+    return lumbrel::WireGaugeText(index);
 }
 
 void CCalculatorDlg::FillWireGaugeList() {

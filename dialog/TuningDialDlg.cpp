@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
-#include <string_view>
+#include <string>
 #include <utility>
-#include <vector>
+#include <variant>
 
 #include "CDC.h"
 #include "CDataExchange.h"
@@ -13,8 +13,8 @@
 #include "CGdiObject.h"
 #include "CString.h"
 #include "MessageMap.h"
-#include "PanelControls.h"
 #include "PanelDescription.h"
+#include "PanelPress.h"
 #include "WholeFileWrite.h"
 
 static_assert(IDC_DIAL_INPUT_COUNT == lumbrel::kTuningDialInputCount);
@@ -53,8 +53,8 @@ UINT AlignOf(lumbrel::DialAnchor anchor) {
 
 }  // namespace
 
-CTuningDialDlg::CTuningDialDlg(Start start, CWnd* parent)
-    : CDialog(IDD_TUNING_DIAL, parent), m_start(std::move(start)) {}
+CTuningDialDlg::CTuningDialDlg(PanelTextKeeper& texts, CWnd* parent)
+    : CDialog(IDD_TUNING_DIAL, parent), m_texts(texts) {}
 
 CTuningDialDlg::~CTuningDialDlg() = default;
 
@@ -91,12 +91,8 @@ BOOL CTuningDialDlg::OnInitDialog() {
         const std::string name(lumbrel::kDialLawNames[static_cast<std::size_t>(i)].name);
         m_comboLaw.InsertString(i, name.c_str());
     }
-    lumbrel::DialLaw law = lumbrel::DialLaw::kStraightLineCapacitance;
-    if (!lumbrel::ReadDialLaw(m_start[kLawPlace], law)) law = {};
-    m_comboLaw.SetCurSel(static_cast<int>(law));
-    for (std::size_t place = 0; place < m_edits.size(); ++place) {
-        if (place != kLawPlace) m_edits[place].SetWindowText(m_start[place].c_str());
-    }
+    m_comboLaw.SetCurSel(static_cast<int>(lumbrel::DialLaw::kStraightLineCapacitance));
+    FillFromSources(*this, lumbrel::PanelId::kTuningDial, m_texts);
     return TRUE;  // the first tab stop, the inductance, takes the focus
 }
 
@@ -105,47 +101,27 @@ void CTuningDialDlg::OnCalculate() {
 }
 
 bool CTuningDialDlg::Calculate() {
-    // The fields in the order the panel's description reads them, each cut to a press's read.
-    const lumbrel::PanelDescription& described = lumbrel::Describe(lumbrel::PanelId::kTuningDial);
-    const std::span<const int> controls = ControlsShowing(lumbrel::PanelId::kTuningDial).controls;
-    std::array<char, lumbrel::kFieldBufferSize> buffer{};
-    std::vector<std::string> texts;
-    for (const std::uint8_t place : described.readOrder) {
-        buffer[0] = '\0';
-        if (const CWnd* field = GetDlgItem(controls[place]))
-            field->GetWindowText(buffer.data(), described.readCount);
-        texts.emplace_back(buffer.data());
-    }
-    const std::vector<std::string_view> views(texts.begin(), texts.end());
-    const lumbrel::PanelAnswer answer = lumbrel::PressPanel(lumbrel::PanelId::kTuningDial, views);
-    // A dial whose high end is out of reach still has figures: they are shown behind the
-    // message, as the range the dial covers with nothing added.
-    const std::vector<lumbrel::FieldWrite>& writes = answer.GetWrites();
-    if (!writes.empty()) {
-        for (const lumbrel::FieldWrite& write : writes) {
-            if (CWnd* result = GetDlgItem(controls[write.field])) {
-                result->SetWindowText(write.text.c_str());
-            }
-        }
-        // The curve and the scale, in the order the panel lists its pictures.
-        const std::span<const lumbrel::Picture> pictures = answer.GetPictures();
-        const auto dialPicture = [&](std::size_t place) {
-            const auto* drawing = place < pictures.size()
-                                      ? std::get_if<lumbrel::DialDrawing>(&pictures[place])
-                                      : nullptr;
-            return drawing != nullptr ? *drawing : lumbrel::DialDrawing{};
-        };
-        m_curve = dialPicture(0);
-        m_scale = dialPicture(1);
-        const std::string said = m_curve.description + " " + m_scale.description;
-        m_staticDrawingText.SetWindowText(said.c_str());
-        Invalidate();
-    }
-    if (answer.IsMessage()) {
-        const lumbrel::PanelMessage& message = answer.GetMessage();
-        MessageBox(message.text.c_str(), message.caption.c_str(), MB_ICONERROR);
-    }
-    return !writes.empty();
+    return PressShownPanel(*this, lumbrel::PanelId::kTuningDial, lumbrel::PanelPi(),
+                           [this](const lumbrel::PanelAnswer& answer) { TakeFigures(answer); });
+}
+
+// A dial whose high end is out of reach still has figures: they are shown behind the message,
+// as the range the dial covers with nothing added, the curve and the scale with them.
+void CTuningDialDlg::TakeFigures(const lumbrel::PanelAnswer& answer) {
+    // In the order the panel lists its pictures.
+    const std::span<const lumbrel::Picture> pictures = answer.GetPictures();
+    const auto dialPicture = [&](std::size_t place) {
+        const auto* drawing =
+            place < pictures.size() ? std::get_if<lumbrel::DialDrawing>(&pictures[place]) : nullptr;
+        return drawing != nullptr ? *drawing : lumbrel::DialDrawing{};
+    };
+    m_curve = dialPicture(0);
+    m_scale = dialPicture(1);
+    const std::string said = m_curve.description + " " + m_scale.description;
+    m_staticDrawingText.SetWindowText(said.c_str());
+    Invalidate();
+    m_texts.KeepTexts(lumbrel::PanelId::kTuningDial,
+                      ShownPanelTexts(*this, lumbrel::PanelId::kTuningDial));
 }
 
 // The scale of the dial the fields give now, for paper: fields that give no dial save nothing,

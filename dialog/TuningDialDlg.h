@@ -4,7 +4,6 @@
 // the dial's two pictures, and saves the dial scale to print.
 
 #include <array>
-#include <string>
 
 #include "AfxTypes.h"
 #include "CComboBox.h"
@@ -12,6 +11,7 @@
 #include "CEdit.h"
 #include "CStatic.h"
 #include "DialDrawing.h"
+#include "PanelFill.h"
 #include "TuningDial.h"
 #include "resource.h"
 
@@ -19,11 +19,10 @@ class CDC;
 
 class CTuningDialDlg : public CDialog {
 public:
-    // What each typed field shows on opening, in the dial's order of its fields; the law's is
-    // a law's code or name, blank for the first law.
-    using Start = std::array<std::string, lumbrel::kTuningDialInputCount>;
-
-    explicit CTuningDialDlg(Start start, CWnd* parent = nullptr);
+    // The fields open filled from their sources as `texts` has them (the tank panel's answer and
+    // the last Coil Check's self-capacitance), the law at the first, and each calculation that
+    // writes figures leaves its texts there.
+    explicit CTuningDialDlg(PanelTextKeeper& texts, CWnd* parent = nullptr);
     ~CTuningDialDlg() override;
 
     const MessageMap* GetMessageMap() const override;
@@ -36,11 +35,12 @@ private:
     void OnCalculate();
     // Shows what the fields give, and whether that is a dial (with or without a message).
     bool Calculate();
+    void TakeFigures(const lumbrel::PanelAnswer& answer);
     void OnSaveDial();
     void OnPaint();
     void Draw(CDC& dc, const CStatic& frame, const lumbrel::DialDrawing& drawing) const;
 
-    Start m_start;
+    PanelTextKeeper& m_texts;
     lumbrel::DialDrawing m_curve;
     lumbrel::DialDrawing m_scale;
     std::array<CEdit, IDC_DIAL_INPUT_COUNT> m_edits;  // the law's place holds the list instead

@@ -537,6 +537,32 @@ private slots:
                                       Q(lumbrel::WireGaugeText(kWire14)), "10"}));
     }
 
+    // The wire list is taken by the entry picked from it, as its own diameter field answers to
+    // it: a size typed into its edit part and never picked is no choice.
+    void opensWithTheWireListsChoiceNotATextTypedIntoIt() {
+        OpenMainWindow window;
+        auto* list = qobject_cast<QComboBox*>(ControlWidget(*window, IDC_WIRE_GAUGE));
+        // Picked with the keyboard, a choice the window hears.
+        list->setFocus();
+        list->setCurrentIndex(kWire14 + 1);
+        QTest::keyClick(list, Qt::Key_Up);
+        list->lineEdit()->selectAll();
+        QTest::keyClick(list, Qt::Key_Backspace);
+        QTest::keyClicks(list, "#30 AWG");
+        QCOMPARE(ShownText(*window, IDC_WIRE_GAUGE), QString("#30 AWG"));
+        QCOMPARE(ShownText(*window, IDC_WIRE_DIA), Q(lumbrel::WireDiameterText(kWire14)));
+        QString wire;
+        int selected = -2;
+        const bool driven = RunCoilCheck(window, [&](QWidget*, const CWnd& check) {
+            wire = ShownText(check, IDC_CHECK_WIRE);
+            selected =
+                qobject_cast<QComboBox*>(ControlWidget(check, IDC_CHECK_WIRE))->currentIndex();
+        });
+        QVERIFY(driven);
+        QCOMPARE(wire, Q(lumbrel::WireGaugeText(kWire14)));
+        QCOMPARE(selected, kWire14);
+    }
+
     // The turns for a target typed into the dialog, and a target emptied again: the result goes
     // with it and the other figures stay as they are.
     void aTargetGivesTheTurnsThatComeToIt() {

@@ -26,6 +26,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "CoilCheck.h"
 #include "DialDrawing.h"
@@ -200,6 +201,33 @@ BoxSeen SeeBox(const CWnd& dial, int id) {
     return seen;
 }
 
+// A coil as the Coil Check is given it, and the check of it pressed there; a message that comes
+// up is read and dismissed.
+struct CheckedCoil {
+    const char* turns;
+    const char* diameter;
+    const char* pitch;
+    int wire;
+};
+
+void CheckIn(const CWnd& check, const CheckedCoil& coil) {
+    Type(check, IDC_CHECK_TURNS, coil.turns);
+    Type(check, IDC_CHECK_DIAMETER, coil.diameter);
+    Type(check, IDC_CHECK_PITCH, coil.pitch);
+    qobject_cast<QComboBox*>(ControlWidget(check, IDC_CHECK_WIRE))->setCurrentIndex(coil.wire);
+    ModalWatch message([](QWidget* modal) { ReadAndDismissMessageBox(modal); });
+    ClickButton(check, IDC_CHECK_CALC);  // returns once a message is dismissed
+}
+
+// What the dial's Cself opens with after a check of `coil`.
+QString CselfFilledFrom(const CheckedCoil& coil) {
+    const lumbrel::CoilCheckOutcome checked =
+        lumbrel::CheckCoil(coil.turns, coil.diameter, coil.pitch, coil.wire);
+    const lumbrel::FieldSource* cself = lumbrel::SourceOf(lumbrel::PanelId::kTuningDial, 5);
+    if (cself == nullptr) return "<no source>";
+    return Q(lumbrel::FilledText(*cself, checked.TextOf(lumbrel::CoilCheckField::kCapacitance)));
+}
+
 std::string WorkedExampleDialSvg() {
     const std::array<std::string_view, 3> texts{"202.306489", "48.909192", "365"};
     return lumbrel::DialDrawingSvg(lumbrel::TuneDial(texts).scale, lumbrel::DialSvgForm::kPrint);
@@ -254,6 +282,66 @@ private slots:
                                       "", cselfNumber, "", ""}));
         QCOMPARE(laws, (QStringList{"Straight-line capacitance", "Straight-line wavelength",
                                     "Straight-line frequency", "Logarithmic (midline)"}));
+    }
+
+    // The dial opens with the self-capacitance of the last check that gave figures, whatever was
+    // done in the Coil Check after it, and however often the check was opened since.
+    void opensWithTheSelfCapacitanceOfTheLastCheckThatGaveFigures() {
+        const CheckedCoil first{"44", "1", "0.1", lumbrel::kDefaultWireIndex};
+        const CheckedCoil second{"100", "1", "0.1", lumbrel::kDefaultWireIndex};
+        const CheckedCoil refused{"4.5", "1", "0.1", lumbrel::kDefaultWireIndex};
+        // #14 is thicker than a spacing of 0.05 in: figures, but none that needs the wire.
+        const CheckedCoil overlapping{"10", "0.5", "0.05", 0};
+        QVERIFY(!CselfFilledFrom(first).isEmpty());
+        QVERIFY(CselfFilledFrom(second) != CselfFilledFrom(first));
+        using Session = std::function<void(const CWnd&)>;
+        const struct {
+            const char* how;
+            std::vector<Session> sessions;  // one for each opening of the check
+            QString cself;
+        } cases[] = {
+            {"a field changed after the check",
+             {[&](const CWnd& c) {
+                 CheckIn(c, first);
+                 Type(c, IDC_CHECK_TURNS, "45");
+             }},
+             CselfFilledFrom(first)},
+            {"a refused check after it",
+             {[&](const CWnd& c) {
+                 CheckIn(c, first);
+                 CheckIn(c, refused);
+             }},
+             CselfFilledFrom(first)},
+            {"an overlapping wire checked after it",
+             {[&](const CWnd& c) {
+                 CheckIn(c, first);
+                 CheckIn(c, overlapping);
+             }},
+             CselfFilledFrom(overlapping)},
+            {"the check opened again and closed untouched",
+             {[&](const CWnd& c) { CheckIn(c, first); }, [](const CWnd&) {}},
+             CselfFilledFrom(first)},
+            {"another coil checked in a later opening",
+             {[&](const CWnd& c) { CheckIn(c, first); },
+              [&](const CWnd& c) { CheckIn(c, second); }},
+             CselfFilledFrom(second)},
+        };
+        for (const auto& c : cases) {
+            OpenMainWindow window;
+            for (const Session& session : c.sessions) {
+                QVERIFY2(RunFromMenu(window, "C&oil Check...", "Coil Check",
+                                     [&](QWidget*, const CWnd& check) { session(check); }),
+                         c.how);
+            }
+            QString cself = "<not opened>";
+            QVERIFY2(RunTuningDial(window,
+                                   [&](QWidget*, const CWnd& dial) {
+                                       cself =
+                                           ShownText(dial, Input(lumbrel::TuningDialInput::kCself));
+                                   }),
+                     c.how);
+            QVERIFY2(cself == c.cself, qPrintable(QString(c.how) + ": " + cself));
+        }
     }
 
     void workedExampleGivesTheCommandLinesTextsAndBothDrawings() {

@@ -1,0 +1,69 @@
+#include "PanelPress.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CWnd.h"
+#include "ControlText.h"
+#include "PanelControls.h"
+
+namespace {
+
+using TypedTexts = std::array<std::string, lumbrel::kMostTypedFields>;
+
+// The panel's typed fields in its read order, not the order they are shown in, each read as
+// far as the panel's read count.
+TypedTexts ReadTypedFields(const CWnd& dialog, const lumbrel::PanelDescription& described,
+                           std::span<const int> controls) {
+    TypedTexts texts;
+    for (std::size_t k = 0; k < described.readOrder.size(); ++k) {
+        const std::size_t place = described.readOrder[k];
+        if (place < controls.size())
+            texts[k] = ControlText(dialog, controls[place], described.readCount);
+    }
+    return texts;
+}
+
+// A message shows its box alone, as a message always has, unless its problem leaves figures
+// standing that a user needs to mend the fault.
+bool ShowsFigures(const lumbrel::PanelAnswer& answer) {
+    if (answer.GetWrites().empty()) return false;
+    if (!answer.IsMessage()) return true;
+    const lumbrel::PanelProblem* problem = answer.GetMessage().problem;
+    return problem != nullptr && problem->comesWithFigures;
+}
+
+// In the answer's order, so that a field written twice shows the last of its texts.
+void WriteFigures(CWnd& dialog, std::span<const int> controls,
+                  const std::vector<lumbrel::FieldWrite>& writes) {
+    for (const lumbrel::FieldWrite& write : writes) {
+        CWnd* control =
+            write.field < controls.size() ? dialog.GetDlgItem(controls[write.field]) : nullptr;
+        if (control != nullptr) control->SetWindowText(write.text.c_str());
+    }
+}
+
+}  // namespace
+
+bool PressShownPanel(CWnd& dialog, lumbrel::PanelId panel, double pi,
+                     const FiguresTaker& takeFigures) {
+    const lumbrel::PanelDescription& described = lumbrel::Describe(panel);
+    const std::span<const int> controls = ControlsShowing(panel).controls;
+    const TypedTexts texts = ReadTypedFields(dialog, described, controls);
+    const std::vector<std::string_view> reads(texts.begin(),
+                                              texts.begin() + described.readOrder.size());
+    const lumbrel::PanelAnswer answer = lumbrel::PressPanel(panel, reads, pi);
+    const bool figures = ShowsFigures(answer);
+    if (figures) {
+        WriteFigures(dialog, controls, answer.GetWrites());
+        if (takeFigures) takeFigures(answer);
+    }
+    if (answer.IsMessage()) {
+        const lumbrel::PanelMessage& message = answer.GetMessage();
+        dialog.MessageBox(message.text.c_str(), message.caption.c_str(), MB_ICONERROR);
+    }
+    return figures;
+}

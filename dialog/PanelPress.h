@@ -1,0 +1,23 @@
+#pragma once
+// One press of a panel, the same in every window that shows one (the main window's five
+// panels, the Coil Check and the Tuning Dial), as the page has one: the panel's typed fields are
+// read from their controls in its description's read order, calc/ presses it, and its answer is
+// carried out on the same controls.
+
+#include <functional>
+
+#include "PanelDescription.h"
+
+class CWnd;
+
+// What a dialog does with a press's figures once they are on its controls, before any message
+// box comes up over them: takes the answer's pictures (in the order of the panel's
+// `pictures`), keeps its texts.
+using FiguresTaker = std::function<void(const lumbrel::PanelAnswer& answer)>;
+
+// Presses `panel` as `dialog` shows it, with `pi` for the panels that compute with one: writes
+// the answer's figures into their controls (a message's as well, where its problem comes with
+// figures), hands the answer to `takeFigures` if it wrote any, then shows the message, if
+// there is one. Whether it wrote figures.
+bool PressShownPanel(CWnd& dialog, lumbrel::PanelId panel, double pi,
+                     const FiguresTaker& takeFigures = {});

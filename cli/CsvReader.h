@@ -18,7 +18,7 @@
 #include <functional>
 #include <string_view>
 
-#include "PanelDescription.h"
+#include "panels/PanelDescription.h"
 
 namespace lumbrel::cli {
 

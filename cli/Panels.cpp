@@ -1,9 +1,9 @@
 #include "Panels.h"
 
 #include "ExitStatus.h"
-#include "NumberText.h"
-#include "PictureSvg.h"
-#include "WireGauge.h"
+#include "answer/PictureSvg.h"
+#include "number/NumberText.h"
+#include "solvers/WireGauge.h"
 
 #include <vector>
 

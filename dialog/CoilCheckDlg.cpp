@@ -9,13 +9,13 @@
 #include "CDC.h"
 #include "CDataExchange.h"
 #include "CGdiObject.h"
-#include "CoilCheck.h"
 #include "MessageMap.h"
 #include "PanelControls.h"
-#include "PanelDescription.h"
 #include "PanelPress.h"
-#include "WireGauge.h"
+#include "check/CoilCheck.h"
+#include "panels/PanelDescription.h"
 #include "resource.h"
+#include "solvers/WireGauge.h"
 
 static_assert(IDC_CHECK_RESULT_COUNT == lumbrel::kCoilCheckFieldCount);
 

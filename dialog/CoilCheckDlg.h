@@ -10,8 +10,8 @@
 #include "CDialog.h"
 #include "CEdit.h"
 #include "CStatic.h"
-#include "CoilDrawing.h"
 #include "PanelFill.h"
+#include "drawing/CoilDrawing.h"
 
 class CDC;
 

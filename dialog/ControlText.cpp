@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CWnd.h"
-#include "PanelDescription.h"
+#include "panels/PanelDescription.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "CDialog.h"
 #include "CEdit.h"
 #include "CStatic.h"
-#include "PanelDescription.h"
 #include "PanelFill.h"
+#include "panels/PanelDescription.h"
 
 // The dialogs it opens fill their fields from its panels' texts, and keep theirs with it.
 class CCalculatorDlg : public CDialog, private PanelTextKeeper {

@@ -9,11 +9,11 @@
 #include "ControlText.h"
 #include "LumbrelDlg.h"
 #include "PanelControls.h"
-#include "PanelDescription.h"
 #include "PanelPress.h"
 #include "TuningDialDlg.h"
-#include "WireGauge.h"
+#include "panels/PanelDescription.h"
 #include "resource.h"
+#include "solvers/WireGauge.h"
 
 void CCalculatorDlg::CalculatePanel(lumbrel::PanelId panel) {
     PressShownPanel(*this, panel, m_pi);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "PanelDescription.h"
+#include "panels/PanelDescription.h"
 
 class CWnd;
 

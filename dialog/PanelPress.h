@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "PanelDescription.h"
+#include "panels/PanelDescription.h"
 
 class CWnd;
 

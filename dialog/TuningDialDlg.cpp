@@ -13,9 +13,9 @@
 #include "CGdiObject.h"
 #include "CString.h"
 #include "MessageMap.h"
-#include "PanelDescription.h"
 #include "PanelPress.h"
 #include "WholeFileWrite.h"
+#include "panels/PanelDescription.h"
 
 static_assert(IDC_DIAL_INPUT_COUNT == lumbrel::kTuningDialInputCount);
 static_assert(IDC_DIAL_RESULT_COUNT == lumbrel::kTuningDialFieldCount);

@@ -10,9 +10,9 @@
 #include "CDialog.h"
 #include "CEdit.h"
 #include "CStatic.h"
-#include "DialDrawing.h"
 #include "PanelFill.h"
-#include "TuningDial.h"
+#include "dial/TuningDial.h"
+#include "drawing/DialDrawing.h"
 #include "resource.h"
 
 class CDC;

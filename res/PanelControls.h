@@ -9,7 +9,7 @@
 #include <array>
 #include <span>
 
-#include "PanelDescription.h"
+#include "panels/PanelDescription.h"
 #include "resource.h"
 
 namespace panel_controls {

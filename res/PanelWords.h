@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "PanelDescription.h"
+#include "panels/PanelDescription.h"
 
 namespace panel_words {
 

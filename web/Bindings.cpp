@@ -18,8 +18,8 @@
 
 #include "FieldText.h"
 #include "PageFields.h"
-#include "PanelDescription.h"
-#include "PictureSvg.h"
+#include "answer/PictureSvg.h"
+#include "panels/PanelDescription.h"
 
 #define LUMBREL_EXPORT extern "C" __attribute__((used, visibility("default")))
 

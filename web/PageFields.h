@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "PanelDescription.h"
+#include "panels/PanelDescription.h"
 
 namespace lumbrel::web {
 

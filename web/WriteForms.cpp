@@ -29,14 +29,14 @@
 #include <string_view>
 #include <vector>
 
-#include "CoilDrawing.h"
-#include "MarkupText.h"
 #include "PageFields.h"
 #include "PanelControls.h"
-#include "PanelDescription.h"
 #include "ResourceData.h"
-#include "TuningDial.h"
-#include "WireGauge.h"
+#include "dial/TuningDial.h"
+#include "drawing/CoilDrawing.h"
+#include "drawing/MarkupText.h"
+#include "panels/PanelDescription.h"
+#include "solvers/WireGauge.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "NumberText.h"
+#include "number/NumberText.h"
 
 namespace {
 

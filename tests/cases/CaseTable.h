@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "PanelDescription.h"
+#include "panels/PanelDescription.h"
 
 namespace lumbrel::cases {
 

@@ -16,11 +16,11 @@
 #include <functional>
 #include <string>
 
-#include "CoilCheck.h"
 #include "MainWindowDriver.h"
 #include "QtAccess.h"
-#include "WireGauge.h"
+#include "check/CoilCheck.h"
 #include "resource.h"
+#include "solvers/WireGauge.h"
 
 namespace {
 

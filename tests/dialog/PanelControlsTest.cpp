@@ -10,8 +10,8 @@
 
 #include "DialogStyles.h"
 #include "PanelControls.h"
-#include "PanelDescription.h"
 #include "ResourceData.h"
+#include "panels/PanelDescription.h"
 
 namespace {
 

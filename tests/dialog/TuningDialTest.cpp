@@ -28,14 +28,14 @@
 #include <tuple>
 #include <vector>
 
-#include "CoilCheck.h"
-#include "DialDrawing.h"
 #include "MainWindowDriver.h"
-#include "PanelDescription.h"
 #include "QtAccess.h"
-#include "TuningDial.h"
-#include "WireGauge.h"
+#include "check/CoilCheck.h"
+#include "dial/TuningDial.h"
+#include "drawing/DialDrawing.h"
+#include "panels/PanelDescription.h"
 #include "resource.h"
+#include "solvers/WireGauge.h"
 
 namespace {
 

@@ -30,14 +30,15 @@
 #include <string_view>
 #include <vector>
 
-#include "BitCast.h"
-#include "CoilCheck.h"
-#include "CoilMath.h"
-#include "NumberText.h"
-#include "PanelDescription.h"
-#include "Solvers.h"
-#include "TuningDial.h"
-#include "WireGauge.h"
+#include "check/CoilCheck.h"
+#include "check/CoilFormulas.h"
+#include "dial/TuningDial.h"
+#include "math/Elementary.h"
+#include "number/NumberText.h"
+#include "number/detail/BitCast.h"
+#include "panels/PanelDescription.h"
+#include "solvers/Solvers.h"
+#include "solvers/WireGauge.h"
 
 namespace {
 
@@ -270,7 +271,7 @@ std::string RunMath(std::string_view function, std::string_view argument) {
     const double x = DoubleFromHex(argument);
     if (function == "nagaoka") return Bits(coil::NagaokaCoefficient(x));
     if (function == "rosah") return Bits(coil::RosaH(x));
-    if (function == "log") return Bits(coil::Log(x));
+    if (function == "log") return Bits(math::Log(x));
     return "unknown function";
 }
 

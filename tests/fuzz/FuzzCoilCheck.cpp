@@ -12,9 +12,9 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include "CoilCheck.h"
-#include "CoilMath.h"
-#include "NumberText.h"
+#include "check/CoilCheck.h"
+#include "check/CoilFormulas.h"
+#include "number/NumberText.h"
 
 namespace {
 
@@ -168,7 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (x > 0.0) {
         const double k = lumbrel::coil::NagaokaCoefficient(x);
         Require(k >= 0.0 && k <= 1.0, "Nagaoka's coefficient of any ratio");
-        Require(lumbrel::coil::Log(x) == lumbrel::coil::Log(x), "a logarithm");
+        Require(lumbrel::math::Log(x) == lumbrel::math::Log(x), "a logarithm");
     }
     return 0;
 }

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "BitCast.h"
-#include "NumberText.h"
+#include "number/NumberText.h"
+#include "number/detail/BitCast.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include "NumberText.h"
-#include "Solvers.h"
+#include "number/NumberText.h"
+#include "solvers/Solvers.h"
 
 namespace {
 

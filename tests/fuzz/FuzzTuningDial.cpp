@@ -14,8 +14,8 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include "NumberText.h"
-#include "TuningDial.h"
+#include "dial/TuningDial.h"
+#include "number/NumberText.h"
 
 namespace {
 

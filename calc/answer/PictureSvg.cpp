@@ -1,0 +1,36 @@
+#include "answer/PictureSvg.h"
+
+#include <variant>
+
+namespace lumbrel {
+
+namespace {
+
+template <class... Kinds>
+struct Overloaded : Kinds... {
+    using Kinds::operator()...;
+};
+// clang 14 deduces no aggregate's template arguments without it.
+template <class... Kinds>
+Overloaded(Kinds...) -> Overloaded<Kinds...>;
+
+}  // namespace
+
+std::string PictureSvg(const Picture& picture, PictureForm form) {
+    return std::visit(Overloaded{
+                          [](const CoilDrawing& coil) { return CoilDrawingSvg(coil); },
+                          [form](const DialDrawing& dial) {
+                              return DialDrawingSvg(dial, form == PictureForm::kPrint
+                                                              ? DialSvgForm::kPrint
+                                                              : DialSvgForm::kScreen);
+                          },
+                      },
+                      picture);
+}
+
+const std::string& PictureDescription(const Picture& picture) {
+    return std::visit([](const auto& drawing) -> const std::string& { return drawing.description; },
+                      picture);
+}
+
+}  // namespace lumbrel

@@ -1,0 +1,377 @@
+// Coil check: the figures of a wound single-layer coil and their texts (see CoilCheck.h).
+//
+// Sources of the formulas:
+//   - Nagaoka's coefficient: H. Nagaoka, "The inductance coefficients of solenoids", J. Coll.
+//     Sci. Tokyo 27 (1909); in elliptic integrals as in F. W. Grover, "Inductance
+//     Calculations" (1946), and computed here by the arithmetic-geometric mean (CoilMath.cpp).
+//   - Round wire: E. B. Rosa, "Calculation of the self-inductance of single-layer coils",
+//     Bull. Bureau of Standards 2 (1906), and "The self and mutual inductances of linear
+//     conductors", Bull. BS 4 (1908); Grover's tables of G (his A) and H (his B), and his
+//     Table 36 of Nagaoka's coefficient. The formulas for G and H are the issue's.
+//   - Wheeler: H. A. Wheeler, "Simple inductance formulas for radio coils", Proc. IRE 16 (1928).
+//   - Self-capacitance: D. W. Knight, "The self-resonance and self-capacitance of solenoid
+//     coils" (2016), his empirically corrected formula for an air core.
+//   - Copper: the International Annealed Copper Standard, 1.7241e-8 ohm m at 20 C; the AWG
+//     diameters by their definition, 0.005 in x 92^((36 - n)/39).
+
+#include "check/CoilCheck.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "check/CoilFormulas.h"
+#include "math/Elementary.h"
+#include "number/NumberText.h"
+#include "solvers/WireGauge.h"
+#include "units/DigitLayout.h"
+
+namespace lumbrel {
+
+namespace {
+
+using math::kPi;
+
+constexpr double kMetresPerInch = 0.0254;
+// mu0 as 4 pi 1e-7 H/m, the value of Rosa's and Grover's time; the SI value since 2019 differs
+// by less than one part in 10^9, far below the digits shown.
+constexpr double kMu0 = 4.0 * kPi * 1e-7;
+constexpr double kSpeedOfLight = 299792458.0;
+// Annealed copper at 20 C (IACS).
+constexpr double kCopperResistivity = 1.7241e-8;
+// Knight's correction for an air core: kc = a x + b x^1.5 + c x^2, x = D / l.
+constexpr double kKnightA = 0.717439;
+constexpr double kKnightB = 0.933048;
+constexpr double kKnightC = 0.106;
+// The wire fits when it is no more than half a unit of the gap's last shown decimal thicker
+// than the pitch: the gap text then reads 0.0000 in, and an overlap that is shown is at least
+// 0.0001 in.
+constexpr double kFitTolerance = 0.00005;
+
+constexpr const char* kCaption = "Coil Check";
+
+std::string InchesText(double value) {
+    if (value >= 0.0001 && value < 1e6) return FormatText("%.4f", value);
+    return PlainNumberText(value, 4);
+}
+
+// The gap or the overlap: always four decimals, as long as that stays short.
+std::string GapText(double value) {
+    if (value < 1e6) return FormatText("%.4f", value);
+    return PlainNumberText(value, 4);
+}
+
+std::string TurnsText(double turns) {
+    if (turns < 1e15) return FormatText("%.0f", turns);
+    return PlainNumberText(turns, 4);
+}
+
+bool IsWhole(double value) {
+    if (value >= 0x1p52) return true;  // every double from 2^52 on is whole
+    return static_cast<double>(static_cast<std::int64_t>(value)) == value;
+}
+
+CoilCheckOutcome Refuse(CoilCheckProblem problem, std::string text) {
+    CoilCheckOutcome outcome;
+    outcome.problem = problem;
+    outcome.message = {std::move(text), kCaption, &ProblemOf(problem)};
+    return outcome;
+}
+
+CoilCheckOutcome RefuseOutOfRange() {
+    return Refuse(CoilCheckProblem::kOutOfRange,
+                  "These sizes are beyond what the coil check can compute: a result would be "
+                  "too large or too small to write.");
+}
+
+// A size that the double it is read into cannot hold (1e400, 1e-400) would otherwise be taken
+// for an infinity or a zero, and refused as a count or a size that is not positive, which is
+// not what is wrong with it. A negative one is refused for its sign, as at any size.
+bool PastDouble(std::string_view text, double read) {
+    return ReadsPositivePastDouble(text, read);
+}
+
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+
+// The inductances of `turns` turns, D and p in inches: the check's own figures and the target's
+// counts come through these same steps, so that a count's inductance is the check's for it.
+double SheetHenries(double turns, double diameter, double pitch, double nagaoka) {
+    const double d = diameter * kMetresPerInch;
+    const double p = pitch * kMetresPerInch;
+    return ((kMu0 * kPi / 4.0) * d) * (d / p) * turns * nagaoka;
+}
+
+double RoundWireHenries(double sheet, double turns, double diameter, double rosaG, double rosaH) {
+    const double d = diameter * kMetresPerInch;
+    return sheet - ((kMu0 * (d / 2.0)) * turns) * (rosaG + rosaH);
+}
+
+// x = D / l, formed so that a huge N p does not overflow on the way.
+double NagaokaOf(double turns, double diameter, double pitch) {
+    return coil::NagaokaCoefficient((diameter / pitch) / turns);
+}
+
+double RoundWireHenriesAt(double turns, double diameter, double pitch, double rosaG) {
+    const double sheet = SheetHenries(turns, diameter, pitch, NagaokaOf(turns, diameter, pitch));
+    return RoundWireHenries(sheet, turns, diameter, rosaG, coil::RosaH(turns));
+}
+
+std::string InductanceText(double henries) {
+    return CoilQuantityText(henries, 4, CoilQuantity::kInductance);
+}
+
+// The whole counts either side of the target by the round-wire inductance, pitch and wire kept.
+// More turns give more inductance, so the count that first reaches the target is found by
+// doubling and then halving the range, some 100 evaluations at most; whatever rounding does
+// between neighbouring counts, the two shown always lie either side of the target.
+std::string TargetTurnsText(double target, double diameter, double pitch, double rosaG,
+                            CoilCheckFigures& f) {
+    using Count = std::int64_t;
+    const auto inductance = [&](Count turns) {
+        return RoundWireHenriesAt(static_cast<double>(turns), diameter, pitch, rosaG);
+    };
+    const auto countText = [](Count turns) { return TurnsText(static_cast<double>(turns)); };
+    const std::string wanted = InductanceText(target);
+    const double one = inductance(1);
+    if (!(one < target)) {
+        const std::string text = InductanceText(one);
+        if (text.empty()) return {};
+        f.turnsAboveTarget = 1.0;
+        if (text == wanted) return "1 turn (" + text + ")";
+        return "1 turn already gives " + text;
+    }
+    constexpr auto kMost = static_cast<Count>(kCoilCheckMostTargetTurns);
+    Count below = 1;
+    Count above = 2;
+    while (inductance(above) < target) {
+        if (above == kMost) return "more than " + countText(kMost) + " turns";
+        below = above;
+        above = above > kMost / 2 ? kMost : 2 * above;
+    }
+    while (above - below > 1) {
+        const Count middle = below + (above - below) / 2;
+        if (inductance(middle) < target) {
+            below = middle;
+        } else {
+            above = middle;
+        }
+    }
+    const double belowHenries = inductance(below);
+    const double aboveHenries = inductance(above);
+    const std::string belowText = InductanceText(belowHenries);
+    const std::string aboveText = InductanceText(aboveHenries);
+    if (belowText.empty() || aboveText.empty()) return {};
+    // A count that reads as the target is the answer alone; of two that both do, the nearer.
+    const bool belowMeets = belowText == wanted;
+    const bool aboveMeets = aboveText == wanted;
+    if (belowMeets || aboveMeets) {
+        const bool takeAbove =
+            aboveMeets && (!belowMeets || aboveHenries - target <= target - belowHenries);
+        const Count turns = takeAbove ? above : below;
+        (takeAbove ? f.turnsAboveTarget : f.turnsBelowTarget) = static_cast<double>(turns);
+        return countText(turns) + (turns == 1 ? " turn (" : " turns (") +
+               (takeAbove ? aboveText : belowText) + ")";
+    }
+    f.turnsBelowTarget = static_cast<double>(below);
+    f.turnsAboveTarget = static_cast<double>(above);
+    return countText(below) + (below == 1 ? " turn (" : " turns (") + belowText + ") or " +
+           countText(above) + " (" + aboveText + ")";
+}
+
+}  // namespace
+
+std::string_view CoilCheckFieldName(CoilCheckField field) {
+    const auto index = static_cast<std::size_t>(field);
+    return index < kCoilCheckFieldNames.size() ? kCoilCheckFieldNames[index] : "";
+}
+
+std::string CoilCheckOutcome::TextOf(CoilCheckField field) const {
+    return WrittenText(writes, static_cast<FieldPlace>(field));
+}
+
+CoilCheckOutcome CheckCoil(std::string_view turnsText, std::string_view diameterText,
+                           std::string_view pitchText, int wireIndex, std::string_view targetText,
+                           Drawn drawn) {
+    const double turns = ReadNumber(turnsText);
+    const double diameter = ReadNumber(diameterText);
+    const double pitch = ReadNumber(pitchText);
+    const bool hasTarget = !IsBlankText(targetText);
+    const double target = hasTarget ? ReadNumber(targetText) : 0.0;
+
+    if (PastDouble(turnsText, turns)) return RefuseOutOfRange();
+    if (!(turns >= 1.0 && IsPositiveFinite(turns) && IsWhole(turns))) {
+        return Refuse(CoilCheckProblem::kTurns,
+                      "The number of turns must be a whole number of at least 1.");
+    }
+    if (PastDouble(diameterText, diameter)) return RefuseOutOfRange();
+    if (!IsPositiveFinite(diameter)) {
+        return Refuse(CoilCheckProblem::kDiameter,
+                      "The coil diameter must be a positive number of inches, measured to the "
+                      "centre of the wire.");
+    }
+    if (PastDouble(pitchText, pitch)) return RefuseOutOfRange();
+    if (!IsPositiveFinite(pitch)) {
+        return Refuse(CoilCheckProblem::kPitch,
+                      "The wire spacing must be a positive number of inches: the pitch from the "
+                      "centre of one turn to the centre of the next.");
+    }
+    if (wireIndex < 0 || wireIndex >= static_cast<int>(WireDiameters.size())) {
+        return Refuse(CoilCheckProblem::kWire, "Pick a wire size from the list.");
+    }
+    if (hasTarget && PastDouble(targetText, target)) return RefuseOutOfRange();
+    if (hasTarget && !(target > 0.0)) {
+        return Refuse(CoilCheckProblem::kTarget,
+                      "The target inductance must be a positive number of microhenries, or left "
+                      "blank for none.");
+    }
+
+    const double wire = WireDiameters[static_cast<std::size_t>(wireIndex)];
+    const std::string gauge = WireGaugeText(wireIndex);
+    const std::string wireText = WireDiameterText(wireIndex);
+    if (!(diameter > wire)) {
+        return Refuse(CoilCheckProblem::kDiameterBelowWire,
+                      "The coil diameter (" + InchesText(diameter) +
+                          " in, to the wire centres) must be more than the wire's own "
+                          "diameter: " +
+                          gauge + " is " + wireText + " in thick.");
+    }
+
+    CoilCheckFigures f;
+    f.turns = turns;
+    f.diameterInches = diameter;
+    f.pitchInches = pitch;
+    f.lengthInches = turns * pitch;
+    f.wireInches = wire;
+    f.bareInches = coil::AwgBareDiameterInches(14 + 2 * wireIndex);
+    f.gapInches = pitch - wire;
+    const bool fits = !(wire - pitch >= kFitTolerance);
+
+    const double x = (diameter / pitch) / turns;
+    f.nagaoka = NagaokaOf(turns, diameter, pitch);
+    const double d = diameter * kMetresPerInch;
+    const double p = pitch * kMetresPerInch;
+    f.sheetHenries = SheetHenries(turns, diameter, pitch, f.nagaoka);
+    // A target whose henries a double cannot hold (infinite, or below the least double) is beyond
+    // the check too.
+    f.targetHenries = target * 1e-6;
+    // Wheeler in microhenries, r^2 N^2 / (9 r + 10 l), divided through by N.
+    const double r = diameter / 2.0;
+    f.wheelerHenries = ((r * r) * turns / ((9.0 * r) / turns + 10.0 * pitch)) * 1e-6;
+
+    CoilDrawingLabels labels;
+    labels.length = "l = " + PlainNumberText(f.lengthInches, 4) + " in";
+    labels.diameter = "D = " + PlainNumberText(diameter, 4) + " in";
+
+    // Everything that needs the wire.
+    f.rosaG = kNan;
+    f.rosaH = kNan;
+    f.roundWireHenries = kNan;
+    f.deviationPercent = kNan;
+    f.wireLengthInches = kNan;
+    f.resistanceOhms = kNan;
+    f.capacitanceFarads = kNan;
+    f.selfResonanceHertz = kNan;
+    if (fits) {
+        f.rosaG = coil::RosaG(pitch, f.bareInches);
+        f.rosaH = coil::RosaH(turns);
+        f.roundWireHenries = RoundWireHenries(f.sheetHenries, turns, diameter, f.rosaG, f.rosaH);
+        f.deviationPercent = (f.wheelerHenries - f.roundWireHenries) / f.roundWireHenries * 100.0;
+        f.wireLengthInches = (turns * kPi) * diameter;
+        const double bare = f.bareInches * kMetresPerInch;
+        f.resistanceOhms = (4.0 * kCopperResistivity) * turns * (d / bare) / bare;
+        // Knight: C = (4 eps0 / pi) l (1 + kc) / cos^2 psi, tan psi = p / (pi D), with
+        // l kc = D (a + b sqrt(x) + c x) so that a short coil's x^2 does not overflow.
+        const double epsilon0 = 1.0 / ((kMu0 * kSpeedOfLight) * kSpeedOfLight);
+        const double tanPsi = p / (kPi * d);
+        const double lengthTimesOnePlusKc =
+            turns * p + d * (kKnightA + kKnightB * SquareRoot(x) + kKnightC * x);
+        f.capacitanceFarads =
+            ((4.0 * epsilon0) / kPi) * lengthTimesOnePlusKc * (1.0 + tanPsi * tanPsi);
+        f.selfResonanceHertz =
+            1.0 / ((2.0 * kPi) * SquareRoot(f.roundWireHenries) * SquareRoot(f.capacitanceFarads));
+    }
+
+    const bool inRange =
+        (!hasTarget || IsPositiveFinite(f.targetHenries)) && IsPositiveFinite(f.lengthInches) &&
+        IsPositiveFinite(f.sheetHenries) && IsPositiveFinite(f.wheelerHenries) &&
+        (!fits ||
+         (IsPositiveFinite(f.roundWireHenries) && IsPositiveFinite(f.wireLengthInches) &&
+          IsPositiveFinite(f.resistanceOhms) && IsPositiveFinite(f.capacitanceFarads) &&
+          IsPositiveFinite(f.selfResonanceHertz) && AbsoluteValue(f.deviationPercent) < 1e6));
+    if (!inRange) return RefuseOutOfRange();
+
+    CoilCheckOutcome outcome;
+    outcome.figures = f;
+    using F = CoilCheckField;
+    const auto put = [&outcome](F field, std::string text) {
+        outcome.writes.push_back({field, std::move(text)});
+    };
+    std::string fitText;
+    if (fits) {
+        const std::string gap = GapText(f.gapInches > 0.0 ? f.gapInches : 0.0);
+        fitText = gap == "0.0000" ? "fits, close-wound" : "fits, gap " + gap + " in";
+    } else {
+        fitText = "does not fit, turns overlap by " + GapText(-f.gapInches) + " in";
+    }
+    if (fits) {
+        const std::string deviation = FormatText("%.1f", AbsoluteValue(f.deviationPercent));
+        const char* side = f.deviationPercent < 0.0 ? " % low" : " % high";
+        put(F::kRoundWire, CoilQuantityText(f.roundWireHenries, 4, CoilQuantity::kInductance));
+        put(F::kSheet, CoilQuantityText(f.sheetHenries, 4, CoilQuantity::kInductance));
+        put(F::kWheeler, CoilQuantityText(f.wheelerHenries, 4, CoilQuantity::kInductance));
+        put(F::kDeviation, deviation == "0.0" ? "0.0 %" : deviation + side);
+        put(F::kFit, fitText);
+        put(F::kWireLength, PlainNumberText(f.wireLengthInches, 4) + " in (" +
+                                PlainNumberText(f.wireLengthInches / 12.0, 4) + " ft)");
+        put(F::kResistance, CoilQuantityText(f.resistanceOhms, 3, CoilQuantity::kResistance));
+        put(F::kCapacitance,
+            CoilQuantityText(f.capacitanceFarads, 2, CoilQuantity::kCapacitance) + " (estimate)");
+        put(F::kSelfResonance,
+            CoilQuantityText(f.selfResonanceHertz, 2, CoilQuantity::kFrequency) + " (estimate)");
+        put(F::kTargetTurns,
+            hasTarget ? TargetTurnsText(f.targetHenries, diameter, pitch, f.rosaG, outcome.figures)
+                      : "");
+    } else {
+        put(F::kRoundWire, "");
+        put(F::kSheet, CoilQuantityText(f.sheetHenries, 4, CoilQuantity::kInductance));
+        put(F::kWheeler, CoilQuantityText(f.wheelerHenries, 4, CoilQuantity::kInductance));
+        put(F::kDeviation, "");
+        put(F::kFit, fitText);
+        put(F::kWireLength, "");
+        put(F::kResistance, "");
+        put(F::kCapacitance, "");
+        put(F::kSelfResonance, "");
+        put(F::kTargetTurns, "");
+        outcome.problem = CoilCheckProblem::kOverlap;
+        outcome.message = {"The wire does not fit: " + gauge + " is " + wireText +
+                               " in thick, but the turns are " + InchesText(pitch) +
+                               " in apart, so they overlap by " + GapText(-f.gapInches) +
+                               " in. A coil like this cannot be wound: widen the spacing or "
+                               "pick a thinner wire.",
+                           kCaption, &ProblemOf(CoilCheckProblem::kOverlap)};
+    }
+    if (drawn == Drawn::kNoPictures) return outcome;
+
+    std::string description = "Side view of the winding, to scale: " + TurnsText(turns) +
+                              (turns == 1.0 ? " turn of " : " turns of ") + gauge + ", " +
+                              PlainNumberText(f.lengthInches, 4) + " in long and " +
+                              PlainNumberText(diameter, 4) + " in across.";
+    if (turns > kCoilDrawingMostTurns) description += " The middle turns are left out.";
+    if (!fits) description += " The turns overlap.";
+    labels.pitch = "p = " + InchesText(pitch) + " in";
+    labels.gap = fits ? "gap = " + GapText(f.gapInches > 0.0 ? f.gapInches : 0.0) + " in"
+                      : "overlap = " + GapText(-f.gapInches) + " in";
+    labels.wire = "d = " + InchesText(wire) + " in";
+    labels.copper = "bare = " + InchesText(f.bareInches) + " in";
+    outcome.drawing = DrawCoil(turns, diameter, pitch, wire, f.bareInches, labels, description);
+    // Each turn that cuts into a neighbour (one turn alone has none, but its pitch is still too
+    // narrow for the winding length it stands for).
+    for (auto& turn : outcome.drawing.turns) turn.overlaps = !fits;
+    for (auto& cut : outcome.drawing.detail.wires) cut.overlaps = !fits;
+    return outcome;
+}
+
+}  // namespace lumbrel

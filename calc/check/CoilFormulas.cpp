@@ -1,0 +1,192 @@
+// The coil check's mathematics from +, -, *, / and the square root alone (see CoilMath.h).
+
+#include "check/CoilFormulas.h"
+
+#include "math/Elementary.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "number/NumberText.h"
+#include "number/detail/BitCast.h"
+#include "number/detail/DoubleBits.h"
+
+namespace lumbrel::coil {
+
+using math::kPi;
+using math::Log;
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+
+// ln 2 in two parts (fdlibm's): the first has its low bits clear, so that e x kLn2High is
+// exact for every binary exponent e a double has.
+constexpr double kLn2High = 6.93147180369123816490e-01;
+constexpr double kLn2Low = 1.90821492927058770002e-10;
+constexpr double kSqrtHalf = 0.70710678118654752440;
+
+// ---------------------------------------------------------------------------------------------
+// The arithmetic-geometric mean of 1 and b0 = sqrt(1 - c0^2), with what the elliptic integrals
+// of modulus c0 take from it (a_n, b_n the means, c_n = (a_{n-1} - b_{n-1})/2):
+//   K(c0) = pi / (2 mean),  K - E = K S,  S = sum over n >= 0 of 2^(n-1) c_n^2;
+// `scaledSum` is S / c0^2, and `scaledExcess` is (mean - 1) / c0^2. Both are kept scaled by
+// c0^2 all the way, through c_{n+1} = c_n^2 / (4 a_{n+1}) and
+// b_{n+1} - 1 = ((a_n - 1) + (b_n - 1) + (a_n - 1)(b_n - 1)) / (b_{n+1} + 1), so that no
+// difference of nearly equal numbers is ever formed, however small c0 is.
+struct Mean {
+    double mean;
+    double scaledSum;
+    double scaledExcess;
+};
+
+Mean ArithmeticGeometricMean(double b0, double c0) {
+    const double c0Squared = c0 * c0;
+    double a = 1.0;
+    double b = b0;
+    double ratio = 1.0;  // c_n / c0
+    double weight = 0.5;
+    double sum = 0.5;  // the n = 0 term: 2^-1 (c0/c0)^2
+    double aExcess = 0.0;
+    double bExcess = -1.0 / (1.0 + b0);  // (b0 - 1)/c0^2, as 1 - b0^2 = c0^2
+    // Quadratic convergence: even b0 = 1e-308 settles in about 15 passes.
+    for (int pass = 0; pass < 64; ++pass) {
+        const double nextA = (a + b) * 0.5;
+        const double nextB = SquareRoot(a * b);
+        const double c = ratio * c0;
+        ratio = ratio * c / (4.0 * nextA);
+        weight = weight * 2.0;
+        sum = sum + weight * ratio * ratio;
+        const double product = aExcess + bExcess + aExcess * bExcess * c0Squared;
+        const double nextAExcess = (aExcess + bExcess) * 0.5;
+        const double nextBExcess = product / (nextB + 1.0);
+        a = nextA;
+        b = nextB;
+        aExcess = nextAExcess;
+        bExcess = nextBExcess;
+        const bool meansSettled = AbsoluteValue(a - b) <= a * 0x1p-54;
+        const bool excessSettled = AbsoluteValue(aExcess - bExcess) <=
+                                   (AbsoluteValue(aExcess) + AbsoluteValue(bExcess)) * 0x1p-54;
+        if (meansSettled && excessSettled) break;
+    }
+    return {a, sum, aExcess};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rosa's H.
+//
+// t(k) = ln(g_k / (k p)) for two turns k pitches apart. With f(x) = x^2 ln x it is
+// (f(k+1) - 2 f(k) + f(k-1))/2 - 3/2 - ln k; Taylor's series of f about k (f'' = 2 ln x + 3,
+// f^(2m)(x) = -2 (2m-3)! / x^(2m-2) for m >= 2) turns it into a series without logarithms,
+// convergent for k > 1 and free of the cancellation between the three large terms:
+//   t(k) = -sum over j >= 1 of 1 / (2j (2j+1) (j+1) k^(2j)) = -1/(12k^2) - 1/(60k^4) - ...
+double TurnPairTerm(int k) {
+    if (k == 1) return -0.113705638880109381165535757083646863849;  // 2 ln 2 - 3/2
+    const double inverseSquare = 1.0 / (static_cast<double>(k) * static_cast<double>(k));
+    double power = 1.0;
+    double sum = 0.0;
+    for (int j = 1; j <= 80; ++j) {
+        power = power * inverseSquare;
+        const double jj = static_cast<double>(j);
+        const double term = power / (((2.0 * jj) * (2.0 * jj + 1.0)) * (jj + 1.0));
+        sum = sum + term;
+        if (term <= sum * 0x1p-60) break;
+    }
+    return -sum;
+}
+
+// The asymptotic series of H(N), derived here from the exact partial sums.
+//
+// With M = N - 1, H(N) = -2 A + (2/N) B, where A = sum_{k=1}^{M} t(k) and B = sum k t(k).
+// The second differences telescope, and summing by parts does the same for B:
+//   A = (f(N) - f(M))/2 - 3M/2 - ln M!,
+//   B = (M (f(N) - f(M)) - f(M))/2 - 3 M N / 4 - ln(1^1 2^2 ... M^M).
+// Put in Stirling's series for ln M! = ln Gamma(N) and the Glaisher-Kinkelin series for the
+// hyperfactorial,
+//   ln(1^1 ... N^N) = (N^2/2 + N/2 + 1/12) ln N - N^2/4 + ln A_G
+//                     - sum_{j>=1} B_{2j+2} / (2j (2j+1) (2j+2) N^(2j)),
+// (A_G Glaisher's constant, B_n the Bernoulli numbers), expand ln M = ln N + ln(1 - 1/N) in
+// powers of 1/N, and every term in N^2, N ln N, N, ln N and the constants but two cancel:
+//   H(N) = ln 2pi - 3/2 + (1/6 - 2 ln A_G - (ln N)/6) / N
+//          + sum_{j>=1} B_{2j+2} / (2j (j+1) N^(2j+1))
+//        = ln 2pi - 3/2 + (2 zeta'(-1) - (ln N)/6)/N - 1/(120 N^3) + 1/(504 N^5)
+//          - 1/(720 N^7) + 1/(528 N^9) - 691/(163800 N^11) + ...
+// (1/6 - 2 ln A_G = 2 zeta'(-1)). The series is asymptotic, but from N = 33 on its terms up to
+// N^-9 leave an error below the next one, 691/163800 N^-11 < 2e-19.
+constexpr double kRosaHLimit = 0.33787706640934548356;        // ln 2pi - 3/2
+constexpr double kRosaHFirstOrder = -0.33084228740090185843;  // 2 zeta'(-1)
+
+}  // namespace
+
+double NagaokaCoefficient(double x) {
+    // k = x / sqrt(1 + x^2) and k' = 1 / sqrt(1 + x^2), without squaring a huge x.
+    const double root = x < 1.0 ? SquareRoot(1.0 + x * x) : x * SquareRoot(1.0 + (1.0 / x) / x);
+    const double k = x / root;
+    const double kPrime = 1.0 / root;
+    // Modulus k: K(k) and (K - E)/k^2. Modulus k': K(k'), (K' - E')/(K' k'^2) and
+    // (pi/(2K') - 1)/k'^2.
+    const Mean direct = ArithmeticGeometricMean(kPrime, k);
+    const Mean complement = ArithmeticGeometricMean(k, kPrime);
+    const double bigK = kPi / (2.0 * direct.mean);
+    // The coefficient is (4 k'/(3 pi)) ((K - E)/k^2 + (E - k)/k'^2). E - k loses every digit for
+    // a short coil (both near 1), so it is taken apart: Legendre's relation
+    // E K' + E' K - K K' = pi/2 gives E - 1 = K (K' - E')/K' + (pi/(2K') - 1), two small terms
+    // that the mean gives directly, and 1 - k = k'^2 / (1 + k).
+    const double kMinusE = bigK * direct.scaledSum;
+    const double eMinusOne = bigK * complement.scaledSum + complement.scaledExcess;
+    const double bracket = kMinusE + eMinusOne + 1.0 / (1.0 + k);
+    const double coefficient = ((4.0 * kPrime) / (3.0 * kPi)) * bracket;
+    return coefficient < 1.0 ? coefficient : 1.0;
+}
+
+double RosaHExactSum(int turns) {
+    // H = -(2/N) sum_{k=1}^{N-1} (N - k) t(k), the small terms first.
+    double sum = 0.0;
+    for (int k = turns - 1; k >= 1; --k) {
+        sum = sum + static_cast<double>(turns - k) * TurnPairTerm(k);
+    }
+    return -2.0 * sum / static_cast<double>(turns);
+}
+
+double RosaHSeries(double turns) {
+    const double inverse = 1.0 / turns;
+    const double inverseSquare = inverse * inverse;
+    // -1/120 u^3 + 1/504 u^5 - 1/720 u^7 + 1/528 u^9, u = 1/N, by Horner in u^2.
+    double tail = 1.0 / 528.0;
+    tail = tail * inverseSquare - 1.0 / 720.0;
+    tail = tail * inverseSquare + 1.0 / 504.0;
+    tail = tail * inverseSquare - 1.0 / 120.0;
+    tail = tail * (inverseSquare * inverse);
+    const double firstOrder = (kRosaHFirstOrder - Log(turns) / 6.0) * inverse;
+    return kRosaHLimit + (firstOrder + tail);
+}
+
+double RosaH(double turns) {
+    if (turns <= static_cast<double>(kRosaHExactUpTo)) {
+        return RosaHExactSum(static_cast<int>(turns));
+    }
+    return RosaHSeries(turns);
+}
+
+double RosaG(double pitch, double bareDiameter) {
+    return 1.25 - Log((2.0 * pitch) / bareDiameter);
+}
+
+double AwgBareDiameterInches(int gauge) {
+    if (gauge < 0 || gauge > 36) return kNan;
+    // The ratio from one gauge to the next thicker one, 92^(1/39), by Newton's method on
+    // r^39 = 92, from a start just above the root so that the steps fall monotonically.
+    double ratio = 1.123;
+    for (int step = 0; step < 8; ++step) {
+        double power38 = 1.0;
+        for (int i = 0; i < 38; ++i) power38 = power38 * ratio;
+        const double power39 = power38 * ratio;
+        ratio = ratio - (power39 - 92.0) / (39.0 * power38);
+    }
+    double diameter = 0.005;
+    for (int i = gauge; i < 36; ++i) diameter = diameter * ratio;
+    return diameter;
+}
+
+}  // namespace lumbrel::coil

@@ -1,0 +1,493 @@
+// The tuning dial: its figures and their texts (see TuningDial.h).
+
+#include "dial/TuningDial.h"
+
+#include <limits>
+#include <string>
+#include <utility>
+#include "dial/DialPictures.h"
+
+#include "math/Elementary.h"
+#include "number/NumberText.h"
+#include "units/DigitLayout.h"
+#include "units/QuantityText.h"
+
+namespace lumbrel {
+
+namespace {
+
+using math::kPi;
+
+constexpr const char* kCaption = "Tuning dial";
+constexpr double kLargest = std::numeric_limits<double>::max();
+
+// Sums of a few capacitances carry a few units in the last place of the largest; a difference
+// below this share of C2 is that noise, not a capacitor anyone could fit.
+constexpr double kAddNoise = 1e-12;
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    }
+    return true;
+}
+
+// 1 / (2 pi sqrt(L) x), for x = sqrt(C): the root taken of each factor alone, so that L C
+// never overflows.
+double HertzOfRoot(double henries, double rootFarads) {
+    return 1.0 / (((2.0 * kPi) * SquareRoot(henries)) * rootFarads);
+}
+
+// sqrt(C) at which the coil tunes `hertz`.
+double RootOfHertz(double henries, double hertz) {
+    return 1.0 / (((2.0 * kPi) * SquareRoot(henries)) * hertz);
+}
+
+// ln(high / low) for two positive frequencies, the quotient formed first while it can be.
+double LogRatio(double high, double low) {
+    const double ratio = high / low;
+    if (IsPositiveFinite(ratio)) return math::Log(ratio);
+    return math::Log(high) - math::Log(low);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Texts.
+
+std::string FrequencyText(double hertz) {
+    return CoilQuantityText(hertz, 4, CoilQuantity::kFrequency);
+}
+
+std::string CapacitanceText(double farads) {
+    return CoilQuantityText(farads, 4, CoilQuantity::kCapacitance);
+}
+
+std::string SpreadText(double hertzPerDegree) {
+    const std::string text = FrequencyText(hertzPerDegree);
+    return text.empty() ? text : text + "/deg";
+}
+
+// The decimal digits of n > 0 and the exponent of its leading one.
+struct Decimal {
+    std::string digits;
+    int lead;  // the power of ten of the first digit
+};
+
+Decimal DecimalOf(std::int64_t digits, int exponent) {
+    std::string text = std::to_string(digits);
+    // Trailing zeros belong to the exponent: 60 x 10^4 is 6 x 10^5.
+    while (text.size() > 1 && text.back() == '0') {
+        text.pop_back();
+        ++exponent;
+    }
+    return {text, exponent + static_cast<int>(text.size()) - 1};
+}
+
+TuningDialOutcome Refuse(TuningDialProblem problem, std::string text) {
+    TuningDialOutcome outcome;
+    outcome.problem = problem;
+    outcome.message = {std::move(text), kCaption, &ProblemOf(problem)};
+    return outcome;
+}
+
+TuningDialOutcome OutOfRange() {
+    return Refuse(TuningDialProblem::kOutOfRange,
+                  "These values are beyond what the tuning dial can compute: a result would be "
+                  "too large or too small to write.");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Marks.
+
+struct Step {
+    int digit;
+    int exponent;
+    double hertz;
+};
+
+double HertzOf(std::int64_t digits, int exponent) {
+    return DecimalValue(digits, exponent);
+}
+
+// Within the range the capacitor tunes, give or take a thousandth of it: the tank panel writes
+// L and C2 to six decimals, which puts the band edges it was given up to a few ten-thousandths
+// of the range past the dial's ends, and a mark at such an edge belongs at the end.
+constexpr double kReachSlack = 1e-3;
+
+bool WithinReach(const TuningDialFigures& figures, double hertz) {
+    const double slack = (figures.highHertz - figures.lowHertz) * kReachSlack;
+    return hertz >= figures.lowHertz - slack && hertz <= figures.highHertz + slack;
+}
+
+// The span as the marks' angles are written, so that a mark at the end of a span of 179.99
+// degrees, written 180.0, is still on the dial.
+double WrittenSpan(double span) {
+    return ReadNumber(FormatText("%.1f", span));
+}
+
+// The mark at the `multiple`-th multiple of the step, if it is one (see TuningDial.h).
+bool MarkAt(const TuningDialFigures& figures, const Step& step, std::int64_t multiple,
+            DialMark& mark) {
+    if (multiple <= 0) return false;
+    mark.multiple = multiple;
+    mark.digits = multiple * step.digit;
+    mark.exponent = step.exponent;
+    mark.hertz = HertzOf(mark.digits, mark.exponent);
+    if (!WithinReach(figures, mark.hertz)) return false;
+    const double span = figures.spanDegrees;
+    mark.degrees = figures.tuning.FractionAt(mark.hertz) * span;
+    if (!(mark.degrees > -1.0 && mark.degrees < span + 1.0)) return false;
+    mark.angle = FormatText("%.1f", mark.degrees);
+    if (mark.angle == "-0.0") mark.angle = "0.0";
+    const double rounded = ReadNumber(mark.angle);
+    if (!(rounded >= 0.0 && rounded <= WrittenSpan(span))) return false;
+    mark.frequency = ExactFrequencyText(mark.digits, mark.exponent);
+    return true;
+}
+
+// Multiples beyond this cannot be told apart by a double, nor counted by an int64.
+constexpr double kMostMultiple = 0x1p52;
+
+std::int64_t Floor(double value) {
+    return static_cast<std::int64_t>(value);  // value >= 0 here
+}
+
+std::int64_t Ceiling(double value) {
+    const std::int64_t whole = Floor(value);
+    return static_cast<double>(whole) < value ? whole + 1 : whole;
+}
+
+void PlaceMarks(TuningDialFigures& figures) {
+    const double low = figures.lowHertz;
+    const double high = figures.highHertz;
+    const double range = high - low;
+    if (!(range > 0.0)) return;
+    // Start three decades below the range's own, where a step gives hundreds of multiples,
+    // and go up: the first step with few enough marks is the smallest.
+    const int decade = static_cast<int>(math::Log(range) / math::Log(10.0) + 1000.0) - 1000;
+    for (int exponent = decade - 3; exponent <= decade + 3; ++exponent) {
+        for (const int digit : {1, 2, 5}) {
+            const Step step{digit, exponent, HertzOf(digit, exponent)};
+            if (!(high / step.hertz < kMostMultiple)) continue;
+            const std::int64_t first = Floor(low / step.hertz) - 1;
+            const std::int64_t last = Ceiling(high / step.hertz) + 1;
+            // Every multiple strictly inside the range is a mark but for one at each end that
+            // the rounding may push past it; the candidates add two at each end.
+            if (last - first + 1 - 6 > kDialMostMarks) continue;
+            std::vector<DialMark> marks;
+            for (std::int64_t m = first; m <= last; ++m) {
+                DialMark mark;
+                if (MarkAt(figures, step, m, mark)) {
+                    marks.push_back(std::move(mark));
+                }
+            }
+            if (static_cast<int>(marks.size()) > kDialMostMarks) continue;
+            figures.stepDigit = digit;
+            figures.stepExponent = exponent;
+            figures.marks = std::move(marks);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The laws.
+
+const DialLawName& NameOf(DialLaw law) {
+    return kDialLawNames[static_cast<std::size_t>(law)];
+}
+
+// A law is named by its code, by its full name, or by its name without the remark in brackets
+// ("logarithmic" for "Logarithmic (midline)", as the law's message gives it); spaces around the
+// text are no part of it, as they are none of a size.
+bool ReadDialLaw(std::string_view text, DialLaw& law) {
+    if (IsBlankText(text)) {
+        law = DialLaw::kStraightLineCapacitance;
+        return true;
+    }
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    for (std::size_t i = 0; i < kDialLawNames.size(); ++i) {
+        const std::string_view name = kDialLawNames[i].name;
+        const std::string_view plainName = name.substr(0, name.find(" ("));
+        if (SameLetters(text, kDialLawNames[i].code) || SameLetters(text, name) ||
+            SameLetters(text, plainName)) {
+            law = static_cast<DialLaw>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+double DialTuning::LowHertz() const {
+    return HertzOfRoot(henries, SquareRoot(lowEndFarads));
+}
+
+double DialTuning::HighHertz() const {
+    return HertzOfRoot(henries, SquareRoot(highEndFarads));
+}
+
+double DialTuning::HertzAt(double t) const {
+    if (t == 0.0) return LowHertz();
+    if (t == 1.0) return HighHertz();
+    // Each law as a blend of its two ends, a (1 - t) + b t, which is exact at both.
+    switch (law) {
+        case DialLaw::kStraightLineCapacitance:
+            return HertzOfRoot(henries, SquareRoot(lowEndFarads * (1.0 - t) + highEndFarads * t));
+        case DialLaw::kStraightLineWavelength:
+            return HertzOfRoot(
+                henries, SquareRoot(lowEndFarads) * (1.0 - t) + SquareRoot(highEndFarads) * t);
+        case DialLaw::kStraightLineFrequency:
+            return LowHertz() * (1.0 - t) + HighHertz() * t;
+        case DialLaw::kLogarithmic:
+            return LowHertz() * math::Exp(t * LogRatio(HighHertz(), LowHertz()));
+    }
+    return 0.0;
+}
+
+double DialTuning::SlopeAt(double t) const {
+    const double f = HertzAt(t);
+    const double low = LowHertz();
+    const double high = HighHertz();
+    switch (law) {
+        case DialLaw::kStraightLineCapacitance: {
+            // df/dC = -f / (2 C), dC/dt = -(C2 + C1 - C2).
+            const double c = t == 0.0   ? lowEndFarads
+                             : t == 1.0 ? highEndFarads
+                                        : lowEndFarads * (1.0 - t) + highEndFarads * t;
+            return (f / 2.0) * ((lowEndFarads - highEndFarads) / c);
+        }
+        case DialLaw::kStraightLineWavelength: {
+            // f = k / s with s = sqrt(C) linear in t: df/dt = f (s0 - s1) / s.
+            const double s0 = SquareRoot(lowEndFarads);
+            const double s1 = SquareRoot(highEndFarads);
+            const double s = t == 0.0 ? s0 : t == 1.0 ? s1 : s0 * (1.0 - t) + s1 * t;
+            return f * ((s0 - s1) / s);
+        }
+        case DialLaw::kStraightLineFrequency:
+            return high - low;
+        case DialLaw::kLogarithmic:
+            return f * LogRatio(high, low);
+    }
+    return 0.0;
+}
+
+double DialTuning::FractionAt(double hertz) const {
+    const double low = LowHertz();
+    const double high = HighHertz();
+    switch (law) {
+        case DialLaw::kStraightLineCapacitance: {
+            const double root = RootOfHertz(henries, hertz);
+            return (lowEndFarads - root * root) / (lowEndFarads - highEndFarads);
+        }
+        case DialLaw::kStraightLineWavelength: {
+            const double s0 = SquareRoot(lowEndFarads);
+            const double s1 = SquareRoot(highEndFarads);
+            return (s0 - RootOfHertz(henries, hertz)) / (s0 - s1);
+        }
+        case DialLaw::kStraightLineFrequency:
+            return (hertz - low) / (high - low);
+        case DialLaw::kLogarithmic:
+            return LogRatio(hertz, low) / LogRatio(high, low);
+    }
+    return 0.0;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// A decimal's digits as a plain number, or with an exponent past 10^15 and below 10^-6.
+std::string DecimalText(const Decimal& decimal) {
+    if (decimal.lead >= -6 && decimal.lead <= 15)
+        return PositionalDigits(decimal.digits, decimal.lead + 1);
+    return ExponentialDigits(decimal.digits, decimal.lead);
+}
+
+// The unit a frequency whose leading digit stands at 10^lead Hz is written in.
+int UnitPowerOfLead(int lead) {
+    if (lead < 3) return 0;
+    return lead >= 12 ? 12 : lead / 3 * 3;
+}
+
+}  // namespace
+
+std::string ExactNumberText(std::int64_t digits, int exponent) {
+    if (digits <= 0) return {};
+    return DecimalText(DecimalOf(digits, exponent));
+}
+
+int FrequencyUnitPower(std::int64_t digits, int exponent) {
+    if (digits <= 0) return 0;
+    return UnitPowerOfLead(DecimalOf(digits, exponent).lead);
+}
+
+std::string FrequencyUnitName(int power) {
+    return CoilUnitName(CoilQuantity::kFrequency, power);
+}
+
+// The digits are worked out once: in the unit they only move their point.
+std::string ExactFrequencyText(std::int64_t digits, int exponent) {
+    if (digits <= 0) return {};
+    Decimal decimal = DecimalOf(digits, exponent);
+    if (decimal.lead < -3 || decimal.lead > 18)
+        return ExponentialDigits(decimal.digits, decimal.lead) + " Hz";
+    const int power = UnitPowerOfLead(decimal.lead);
+    decimal.lead -= power;
+    return DecimalText(decimal) + " " + FrequencyUnitName(power);
+}
+
+std::string TuningDialOutcome::TextOf(TuningDialField field) const {
+    return WrittenText(writes, static_cast<FieldPlace>(field));
+}
+
+TuningDialOutcome TuneDial(std::span<const std::string_view> texts, Drawn drawn) {
+    const auto text = [&texts](TuningDialInput input) {
+        const auto index = static_cast<std::size_t>(input);
+        return index < texts.size() ? texts[index] : std::string_view{};
+    };
+    const auto capacitance = [&text](TuningDialInput input) {
+        const std::string_view typed = text(input);
+        return IsBlankText(typed) ? 0.0 : ReadNumber(typed);
+    };
+    using I = TuningDialInput;
+    using P = TuningDialProblem;
+
+    // A positive value the double cannot hold is beyond the dial, whichever field holds it.
+    const auto lost = [&text](TuningDialInput input, double read) {
+        return ReadsPositivePastDouble(text(input), read);
+    };
+    const double microhenries = ReadNumber(text(I::kL));
+    if (lost(I::kL, microhenries)) return OutOfRange();
+    if (!(microhenries > 0.0)) {
+        return Refuse(P::kInductance,
+                      "The inductance L must be a positive number of microhenries.");
+    }
+    if (!IsPositiveFinite(microhenries)) return OutOfRange();
+    const double c2 = ReadNumber(text(I::kC2));
+    if (lost(I::kC2, c2)) return OutOfRange();
+    if (!(c2 > 0.0)) {
+        return Refuse(P::kFixedCapacitance,
+                      "C2 must be a positive number of picofarads: all the capacitance that stays "
+                      "across the coil at the high end of the dial.");
+    }
+    if (!IsPositiveFinite(c2)) return OutOfRange();
+    const double c1 = ReadNumber(text(I::kC1));
+    if (lost(I::kC1, c1)) return OutOfRange();
+    if (!(c1 > 0.0)) {
+        return Refuse(P::kSwingCapacitance,
+                      "C1 must be a positive number of picofarads: the swing the variable "
+                      "capacitor adds from open to fully meshed.");
+    }
+    if (!IsPositiveFinite(c1)) return OutOfRange();
+    DialLaw law = DialLaw::kStraightLineCapacitance;
+    if (!ReadDialLaw(text(I::kLaw), law)) {
+        return Refuse(P::kLaw,
+                      "The law must be slc (straight-line capacitance), slw (straight-line "
+                      "wavelength), slf (straight-line frequency) or log (logarithmic).");
+    }
+    struct Part {
+        I input;
+        P problem;
+        const char* message;
+    };
+    static constexpr Part kParts[] = {
+        {I::kCmin, P::kMinimumCapacitance,
+         "Cmin, the variable capacitor's own capacitance with its plates open, cannot be "
+         "negative."},
+        {I::kCself, P::kSelfCapacitance, "Cself, the coil's self-capacitance, cannot be negative."},
+        {I::kStray, P::kStrayCapacitance,
+         "Stray, the capacitance of the wiring and the next stage, cannot be negative."},
+    };
+    double parts = 0.0;  // Cmin + Cself + Stray, pF
+    for (const Part& part : kParts) {
+        const double value = capacitance(part.input);
+        if (lost(part.input, value)) return OutOfRange();
+        if (value < 0.0) return Refuse(part.problem, part.message);
+        if (!IsPositiveFinite(value) && value != 0.0) return OutOfRange();
+        parts = parts + value;
+    }
+    const std::string_view spanText = text(I::kSpan);
+    const double span = IsBlankText(spanText) ? kDialDefaultSpan : ReadNumber(spanText);
+    if (lost(I::kSpan, span)) return OutOfRange();
+    if (!(span > 0.0 && span <= 360.0)) {
+        return Refuse(P::kSpan, "The span must be more than 0 and at most 360 degrees.");
+    }
+
+    // In the typed units first, so that the sums and the difference keep their digits.
+    const double addPicofarads = c2 - parts;
+    const bool reached = !(-addPicofarads > c2 * kAddNoise);
+    const double highEnd = reached ? c2 : parts;
+    const double lowEnd = highEnd + c1;
+    TuningDialFigures f;
+    f.tuning = {law, microhenries * 1e-6, lowEnd * 1e-12, highEnd * 1e-12};
+    f.spanDegrees = span;
+    const bool nothingToAdd = reached && !(addPicofarads > c2 * kAddNoise);
+    f.addFarads = nothingToAdd ? 0.0 : addPicofarads * 1e-12;
+    f.lowHertz = f.tuning.LowHertz();
+    f.highHertz = f.tuning.HighHertz();
+    f.spreadLowHertzPerDegree = f.tuning.SlopeAt(0.0) / span;
+    f.spreadHighHertzPerDegree = f.tuning.SlopeAt(1.0) / span;
+    for (int i = 0; i < kDialPoints; ++i) {
+        f.dialHertz[static_cast<std::size_t>(i)] =
+            f.tuning.HertzAt(static_cast<double>(i) / (kDialPoints - 1));
+    }
+    const bool inRange = IsPositiveFinite(lowEnd) && IsPositiveFinite(f.tuning.henries) &&
+                         IsPositiveFinite(f.tuning.lowEndFarads) &&
+                         IsPositiveFinite(f.tuning.highEndFarads) && IsPositiveFinite(f.lowHertz) &&
+                         IsPositiveFinite(f.highHertz) &&
+                         IsPositiveFinite(f.spreadLowHertzPerDegree) &&
+                         IsPositiveFinite(f.spreadHighHertzPerDegree) &&
+                         (!reached || f.addFarads == 0.0 || IsPositiveFinite(f.addFarads));
+    if (!inRange) return OutOfRange();
+    PlaceMarks(f);
+
+    TuningDialOutcome outcome;
+    using F = TuningDialField;
+    outcome.writes.reserve(kTuningDialFieldCount);
+    const auto put = [&outcome](F field, std::string written) {
+        outcome.writes.push_back({field, std::move(written)});
+    };
+    put(F::kAdd, !reached ? "" : f.addFarads == 0.0 ? "0 pF" : CapacitanceText(f.addFarads));
+    put(F::kLow, FrequencyText(f.lowHertz));
+    put(F::kHigh, FrequencyText(f.highHertz));
+    put(F::kSpreadLow, SpreadText(f.spreadLowHertzPerDegree));
+    put(F::kSpreadHigh, SpreadText(f.spreadHighHertzPerDegree));
+    // Each list is written into its one text as it goes: a batch writes millions of them.
+    std::string dial;
+    for (const double hertz : f.dialHertz) {
+        if (!dial.empty()) dial += ", ";
+        dial += FrequencyText(hertz);
+    }
+    put(F::kDial, std::move(dial));
+    std::string marks;
+    for (const DialMark& mark : f.marks) {
+        if (!marks.empty()) marks += "; ";
+        marks.append(mark.frequency).append(" at ").append(mark.angle).append(" deg");
+    }
+    put(F::kMarks, std::move(marks));
+
+    if (!reached) {
+        outcome.problem = P::kHighEndOutOfReach;
+        outcome.message = {"Cmin, Cself and Stray come to " + CapacitanceText(parts * 1e-12) +
+                               ", more than the " + CapacitanceText(c2 * 1e-12) +
+                               " of C2: the high end cannot be reached. With nothing added the "
+                               "dial covers " +
+                               FrequencyText(f.lowHertz) + " to " + FrequencyText(f.highHertz) +
+                               ".",
+                           kCaption, &ProblemOf(P::kHighEndOutOfReach)};
+    }
+    outcome.figures = std::move(f);
+    if (drawn == Drawn::kNoPictures) return outcome;
+    outcome.curve = DrawTuningCurve(outcome.figures);
+    outcome.scale = DrawDialScale(outcome.figures, kDialScaleDiameter);
+    return outcome;
+}
+
+}  // namespace lumbrel

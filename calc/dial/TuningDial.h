@@ -1,0 +1,253 @@
+#pragma once
+// The tuning dial: where each frequency lies on the dial of a tank tuned by a variable
+// capacitor, and what a scale for it looks like. Inputs are the texts of its typed fields, read
+// by the panels' number rules (ReadNumber), in this order:
+//   L (uH), C2 (pF)  the coil, and all the capacitance across it at the high end of the dial;
+//   C1 (pF)          the swing the variable capacitor adds from open to fully meshed;
+//   Law              slc, slw, slf or log (any case, or the law's full name); blank: slc;
+//   Cmin (pF)        the variable capacitor's own minimum, plates open;      blank: 0;
+//   Cself (pF)       the coil's self-capacitance;                             blank: 0;
+//   Stray (pF)       wiring, and whatever the next stage puts across the coil; blank: 0;
+//   Span (deg)       the dial's rotation;                                     blank: 180.
+//
+// The dial reads 0 with the plates fully meshed (C = C2 + C1, the low end) and Span with them
+// open (C = C2, the high end). At the fraction t = angle / Span of the rotation the law gives
+// the total capacitance C (Terman, "Radio Engineers' Handbook", on variable condensers):
+//   slc  straight-line capacitance   C = C2 + C1 (1 - t)
+//   slw  straight-line wavelength    sqrt(C) linear in t
+//   slf  straight-line frequency     1/sqrt(C) linear in t, so f is
+//   log  straight-line logarithm     ln C linear in t, so f grows by a constant percentage
+// and f = 1/(2 pi sqrt(L C)).
+//
+// Results, in the order a front end shows them (the command line's names in brackets):
+//   kAdd        [Add]         the fixed capacitor to fit, C2 - Cmin - Cself - Stray, 4 digits
+//                             ("18.91 pF"; "0 pF" when nothing is to be added)
+//   kLow        [Low]         f at the low end, 4 digits ("550.0 kHz")
+//   kHigh       [High]        f at the high end ("1.600 MHz")
+//   kSpreadLow  [SpreadLow]   df / d(angle) at the low end, 4 digits ("1.347 kHz/deg")
+//   kSpreadHigh [SpreadHigh]  the same at the high end ("33.17 kHz/deg")
+//   kDial       [Dial]        f at every tenth of the span, eleven texts joined by ", "
+//   kMarks      [Marks]       the round frequencies to engrave, joined by "; "
+//                             ("600 kHz at 32.6 deg; 700 kHz at 78.1 deg; ...")
+// Figures are written as the coil check writes them (CoilQuantityText): in the largest unit in
+// which they are at least 1 (capacitances at least 0.1).
+//
+// Marks: every whole multiple of a step of 1, 2 or 5 x 10^k Hz, the smallest such step that
+// gives at most kDialMostMarks marks. A multiple is a mark when its frequency lies within the
+// dial's ends as computed, give or take a thousandth of the range between them (for the
+// rounding of the typed values: a band edge the tank panel was given stays at the end), and its
+// angle, rounded to 0.1 degree, within 0 to Span rounded alike (a span of 179.99 keeps its end
+// mark, written 180.0). However short the span, its rounding lets in no frequency beyond the
+// ends. A mark's frequency is written as short as it is exact ("600 kHz", "1.1 MHz",
+// "1.25 MHz"); a range narrower than a double can tell apart from its frequency gets no marks.
+//
+// Bad input gets a message with a kind of its own (TuningDialProblem) and nothing else: no
+// figures, no drawings. One message comes with figures: when Cmin + Cself + Stray already
+// exceed C2 the high end cannot be reached; the message says what they come to against C2, and
+// the results are those of the dial with nothing added (C = Cmin + Cself + Stray at the high
+// end, that + C1 at the low end), Add written empty.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "answer/PanelAnswer.h"
+#include "drawing/DialDrawing.h"
+
+namespace lumbrel {
+
+enum class DialLaw : std::uint8_t {
+    kStraightLineCapacitance,
+    kStraightLineWavelength,
+    kStraightLineFrequency,
+    kLogarithmic,
+};
+inline constexpr int kDialLawCount = 4;
+
+struct DialLawName {
+    std::string_view code;  // what the Law field takes: "slc"
+    std::string_view name;  // what a list shows: "Straight-line capacitance"
+};
+inline constexpr std::array<DialLawName, kDialLawCount> kDialLawNames{{
+    {"slc", "Straight-line capacitance"},
+    {"slw", "Straight-line wavelength"},
+    {"slf", "Straight-line frequency"},
+    {"log", "Logarithmic (midline)"},
+}};
+const DialLawName& NameOf(DialLaw law);
+// The law a Law field's text names: its code or its full name in any case, slc when blank.
+// False for anything else.
+bool ReadDialLaw(std::string_view text, DialLaw& law);
+
+// The typed fields, in the order TuneDial takes their texts.
+enum class TuningDialInput { kL, kC2, kC1, kLaw, kCmin, kCself, kStray, kSpan };
+inline constexpr int kTuningDialInputCount = 8;
+struct TuningDialInputName {
+    std::string_view name;  // the command line's: "Cself"
+    std::string_view unit;  // as the labels give it; empty for the law
+};
+inline constexpr std::array<TuningDialInputName, kTuningDialInputCount> kTuningDialInputNames{{
+    {"L", "uH"},
+    {"C2", "pF"},
+    {"C1", "pF"},
+    {"Law", ""},
+    {"Cmin", "pF"},
+    {"Cself", "pF"},
+    {"Stray", "pF"},
+    {"Span", "deg"},
+}};
+inline constexpr double kDialDefaultSpan = 180.0;
+
+enum class TuningDialField { kAdd, kLow, kHigh, kSpreadLow, kSpreadHigh, kDial, kMarks };
+inline constexpr int kTuningDialFieldCount = 7;
+struct TuningDialFieldName {
+    std::string_view name;  // the command line's: "SpreadLow"
+    std::string_view word;  // a label's: "Spread at the low end"
+};
+inline constexpr std::array<TuningDialFieldName, kTuningDialFieldCount> kTuningDialFieldNames{{
+    {"Add", "Fixed capacitor to add"},
+    {"Low", "Low end"},
+    {"High", "High end"},
+    {"SpreadLow", "Spread at the low end"},
+    {"SpreadHigh", "Spread at the high end"},
+    {"Dial", "Every tenth of the dial"},
+    {"Marks", "Marks"},
+}};
+
+inline constexpr int kDialMostMarks = 20;
+inline constexpr int kDialPoints = 11;  // 0, Span/10, ..., Span
+
+enum class TuningDialProblem {
+    kNone,
+    kInductance,          // L not a positive number
+    kFixedCapacitance,    // C2 not a positive number
+    kSwingCapacitance,    // C1 not a positive number
+    kLaw,                 // none of the four laws
+    kMinimumCapacitance,  // Cmin negative
+    kSelfCapacitance,     // Cself negative
+    kStrayCapacitance,    // Stray negative
+    kSpan,                // not above 0, or above 360
+    kHighEndOutOfReach,   // Cmin + Cself + Stray exceed C2: comes with figures
+    kOutOfRange,          // a figure too large (or too small) for a double
+};
+
+// The dial's problems as its panel describes them, in the order above from kInductance on.
+inline constexpr std::array<PanelProblem, 10> kTuningDialProblems{{
+    {.name = "inductance",
+     .exitStatus = 13,
+     .manual = "The tuning dial's L is not a positive number."},
+    {.name = "fixed-capacitance",
+     .exitStatus = 14,
+     .manual = "The tuning dial's C2 is not a positive number."},
+    {.name = "swing-capacitance",
+     .exitStatus = 15,
+     .manual = "The tuning dial's C1 is not a positive number."},
+    {.name = "law",
+     .exitStatus = 16,
+     .manual = "The tuning dial's law is none of slc, slw, slf and log."},
+    {.name = "minimum-capacitance",
+     .exitStatus = 17,
+     .manual = "The tuning dial's Cmin is negative."},
+    {.name = "self-capacitance",
+     .exitStatus = 18,
+     .manual = "The tuning dial's Cself is negative."},
+    {.name = "stray-capacitance",
+     .exitStatus = 19,
+     .manual = "The tuning dial's Stray is negative."},
+    {.name = "span",
+     .exitStatus = 20,
+     .manual = "The tuning dial's span is not above 0, or above 360 degrees."},
+    {.name = "high-end-out-of-reach",
+     .exitStatus = 21,
+     .manual = "Cmin, Cself and Stray come to more than the tuning dial's C2: its high end cannot "
+               "be reached. The lines of the dial with nothing added are printed all the same.",
+     .comesWithFigures = true},
+    {.name = "out-of-range",
+     .exitStatus = 22,
+     .manual = "The tuning dial's figures are too large or too small for it to compute."},
+}};
+constexpr const PanelProblem& ProblemOf(TuningDialProblem problem) {
+    return kTuningDialProblems[static_cast<std::size_t>(problem) - 1];
+}
+
+// How the capacitance runs between the dial's two ends: the law, and the coil and the two
+// capacitances it tunes with (farads and henries). The frequency at any fraction of the
+// rotation, its slope and the fraction at any frequency, all from the law's own formula.
+struct DialTuning {
+    DialLaw law = DialLaw::kStraightLineCapacitance;
+    double henries = 0.0;
+    double lowEndFarads = 0.0;   // C2 + C1 (or what is really there at the low end)
+    double highEndFarads = 0.0;  // C2
+
+    double LowHertz() const;
+    double HighHertz() const;
+    // f at t = angle / Span; exactly LowHertz() at 0 and HighHertz() at 1.
+    double HertzAt(double fraction) const;
+    // df/dt, hertz per whole span.
+    double SlopeAt(double fraction) const;
+    // The t at which the dial tunes `hertz` (any positive frequency, beyond the ends too).
+    double FractionAt(double hertz) const;
+};
+
+// A frequency to engrave: n x 10^exponent Hz, the `multiple`-th multiple of the marks' step.
+struct DialMark {
+    std::int64_t digits = 0;  // n
+    int exponent = 0;
+    std::int64_t multiple = 0;
+    double hertz = 0.0;
+    double degrees = 0.0;   // its angle, not rounded
+    std::string frequency;  // "1.25 MHz"
+    std::string angle;      // "32.6", the angle rounded to 0.1 degree
+    friend bool operator==(const DialMark&, const DialMark&) = default;
+};
+
+// The numbers behind the texts, SI units but for degrees; all zero after a refusal.
+struct TuningDialFigures {
+    DialTuning tuning;
+    double spanDegrees = 0.0;
+    double addFarads = 0.0;  // negative when the high end is out of reach
+    double lowHertz = 0.0;
+    double highHertz = 0.0;
+    double spreadLowHertzPerDegree = 0.0;
+    double spreadHighHertzPerDegree = 0.0;
+    std::array<double, kDialPoints> dialHertz{};
+    // The marks' step as 1, 2 or 5 and a power of ten (0 and 0 when there are no marks).
+    int stepDigit = 0;
+    int stepExponent = 0;
+    std::vector<DialMark> marks;
+};
+
+struct TuningDialOutcome {
+    TuningDialProblem problem = TuningDialProblem::kNone;
+    // Empty text for kNone; it names ProblemOf(problem).
+    PanelMessage message;
+    // Every result in the order above when there are figures (kNone, kHighEndOutOfReach), else
+    // none at all.
+    std::vector<FieldWrite> writes;
+    TuningDialFigures figures;
+    DialDrawing curve;  // the tuning curve; empty when there are no figures
+    DialDrawing scale;  // the dial scale, kDialScaleDiameter across
+
+    bool HasMessage() const { return problem != TuningDialProblem::kNone; }
+    std::string TextOf(TuningDialField field) const;
+};
+
+// `texts` in the order of TuningDialInput; a missing one is blank. The curve and the scale are
+// left empty when no pictures are asked for.
+TuningDialOutcome TuneDial(std::span<const std::string_view> texts, Drawn drawn = Drawn::kPictures);
+
+// A mark's frequency n x 10^exponent Hz, as short as it is exact, in the largest unit in which
+// it is at least 1 ("1.25 MHz"); with an exponent in Hz past 10^18 and below 0.001 Hz.
+std::string ExactFrequencyText(std::int64_t digits, int exponent);
+// n x 10^exponent as a plain number, as short as it is exact ("1100", "1.25"), with an exponent
+// past 10^15 and below 10^-6 ("1.25e+20").
+std::string ExactNumberText(std::int64_t digits, int exponent);
+// The power of ten of the unit ExactFrequencyText writes n x 10^exponent Hz in (0, 3, ..., 12),
+// and the unit's name ("kHz" for 3).
+int FrequencyUnitPower(std::int64_t digits, int exponent);
+std::string FrequencyUnitName(int power);
+
+}  // namespace lumbrel

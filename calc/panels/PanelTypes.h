@@ -1,0 +1,116 @@
+#pragma once
+// What a panel's description is made of: its fields, its problems and its pictures. The rows
+// themselves are in PanelRows.h, and PanelDescription.h is what the front ends read them by.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "answer/PanelAnswer.h"
+
+namespace lumbrel {
+
+// The numbers are the page's panel numbers too, so they stay as they are.
+enum class PanelId : std::uint8_t {
+    kResonance,
+    kInductiveReactance,
+    kCapacitiveReactance,
+    kCoil,
+    kTank,
+    kWire,
+    kCoilCheck,  // the wound coil's check: a dialog of its own in the window, a panel on the page
+    // Where each frequency lies on a tuning dial: a dialog of its own too, a panel on the page.
+    kTuningDial,
+};
+inline constexpr std::size_t kPanelCount = 8;
+
+enum class FieldRole : std::uint8_t {
+    kInductance,
+    kCapacitance,
+    kFrequency,
+    kReactance,
+    kDiameter,
+    kSpacing,
+    kTurns,
+    kLength,
+    kStatus,
+    kPi,
+    kLowFrequency,
+    kHighFrequency,
+    kSwingCapacitance,  // the variable capacitor's swing, C1
+    kFixedCapacitance,  // the capacitor across the coil, C2
+    kGauge,             // an entry of the wire list, typed as the list's text ("#22 AWG")
+    kWireDiameter,
+    // The coil check's results.
+    kRoundWireInductance,
+    kSheetInductance,
+    kWheelerInductance,
+    kDeviation,
+    kWireFit,
+    kWireLength,
+    kResistance,
+    kSelfCapacitance,
+    kSelfResonance,
+    kTargetTurns,  // the whole turn counts around the check's target inductance
+    // The tuning dial's typed fields beyond the tank's, and its results.
+    kDialLaw,
+    kMinimumCapacitance,  // the variable capacitor's own, plates open
+    kStrayCapacitance,
+    kSpan,
+    kAddCapacitance,  // the fixed capacitor to fit
+    kLowSpread,
+    kHighSpread,
+    kDialFrequencies,
+    kDialMarks,
+};
+
+struct PanelField {
+    FieldRole role = FieldRole::kInductance;
+    std::string_view name = {};  // the short name a script types, in any case: "L", "Low"
+    std::string_view word = {};  // the label's word, taken as well: "Inductance"; may be empty
+    // As the labels give it: "uH", "pF", "Hz", "ohms", "inches", "AWG"; empty for a count,
+    // and for a result whose text carries its own unit ("10.39 uH", "39 MHz").
+    std::string_view unit = {};
+    bool typed = false;         // the user types it, and a press reads it
+    bool written = false;       // a press may write it
+    bool selfLabelled = false;  // its text names itself ("Turns = 44")
+    // False for the pi that the resonance press writes: the window shows it in the coil
+    // panel's status box, so it is no field of the panel as a user sees it.
+    bool onPanel = true;
+    // A result that only an optional typed field asks for (the check's turns for a target): it
+    // is empty while that field is blank, and a listing of what a press wrote leaves it out
+    // when it is empty.
+    bool onRequest = false;
+};
+
+// One of the pictures a press of a panel draws, in the order its answer holds them
+// (PanelAnswer::GetPictures): a front end shows each in a place of its own, named by `name`.
+struct PanelPicture {
+    std::string_view name = {};  // "drawing", "curve", "scale"
+    // The name of its print at true size, for a picture made to be printed; empty for one
+    // that is only looked at.
+    std::string_view printed = {};
+};
+
+struct PanelDescription {
+    PanelId id = PanelId::kResonance;
+    std::string_view command = {};  // the command line's name: "res"
+    // The panel's frame, as every front end heads it: the window's group box, the page's
+    // legend ("Resonant Frequency"; the tank's is the window's own, "Tank Lumbrel").
+    std::string_view title = {};
+    std::span<const PanelField> fields = {};       // the typed fields first, then the results
+    std::span<const std::uint8_t> readOrder = {};  // places in `fields`, in the order a press reads
+    int readCount = 0;                             // a field read's buffer size: characters + NUL
+    bool isList = false;                           // picks an entry of a list instead of solving
+    // What a press can refuse, each a message of its own; in the order of the panel's own
+    // problem enum where it has one.
+    std::span<const PanelProblem> problems = {};
+    std::span<const PanelPicture> pictures = {};
+};
+
+// A field read passes through a buffer of this many characters, its terminator included: no
+// panel reads more, so whatever lies past it never takes part.
+inline constexpr int kFieldBufferSize = 256;
+
+}  // namespace lumbrel

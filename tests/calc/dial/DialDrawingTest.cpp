@@ -1,0 +1,392 @@
+// The tuning curve and the dial scale, checked as a reader of the drawing would: the printed
+// size, the line of known length, the ticks where the marks' angles say, the bold curve being
+// the chosen law, and no label over another. Text boxes are estimated from the font size alone
+// (0.6 em a character, cap height 0.72 em), as the faces a browser picks for sans-serif run.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dial/DialPictures.h"
+#include "dial/TuningDial.h"
+#include "drawing/DialDrawing.h"
+
+namespace lumbrel {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+TuningDialOutcome Tune(std::vector<std::string_view> texts) {
+    return TuneDial(texts);
+}
+
+// Dials that crowd their labels in different ways.
+struct DialCase {
+    const char* name;
+    std::vector<std::string_view> texts;
+};
+
+void PrintTo(const DialCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const DialCase kDials[] = {
+    {"broadcast slc", {"202.306489", "48.909192", "365", "slc"}},
+    {"broadcast log", {"202.306489", "48.909192", "365", "log"}},
+    {"broadcast slw", {"202.306489", "48.909192", "365", "slw"}},
+    {"broadcast slf", {"202.306489", "48.909192", "365", "slf"}},
+    {"whole turn", {"1", "1", "1", "slc", "", "", "", "360"}},
+    {"wide ratio", {"100", "5", "1000", "slc"}},
+    {"short span", {"202.306489", "48.909192", "365", "slc", "", "", "", "30"}},
+    {"vernier", {"25000", "12", "480", "log", "", "", "", "17.5"}},
+    {"three quarters", {"4.7", "22", "140", "slw", "", "", "", "270"}},
+};
+
+// A text's box: a rectangle in the text's own frame, turned about its anchor.
+struct Box {
+    double cx, cy;  // the middle
+    double halfWidth, halfHeight;
+    double degrees;  // clockwise
+    std::string text;
+};
+
+Box BoxOf(const DialText& text) {
+    const double width = 0.6 * static_cast<double>(text.text.size()) * text.size;
+    const double capHeight = 0.72 * text.size;
+    // The middle in the text's own frame, from the anchor on its baseline.
+    const double along = text.anchor == DialAnchor::kStart ? width / 2.0
+                         : text.anchor == DialAnchor::kEnd ? -width / 2.0
+                                                           : 0.0;
+    const double up = -capHeight / 2.0;
+    const double a = text.rotation * kPi / 180.0;
+    return {text.x + along * std::cos(a) - up * std::sin(a),
+            text.y + along * std::sin(a) + up * std::cos(a),
+            width / 2.0,
+            capHeight / 2.0,
+            text.rotation,
+            text.text};
+}
+
+// Separating axes: two turned rectangles overlap unless one of their four axes parts them.
+bool Overlap(const Box& p, const Box& q) {
+    const double axes[4] = {p.degrees, p.degrees + 90.0, q.degrees, q.degrees + 90.0};
+    for (const double axis : axes) {
+        const double ux = std::cos(axis * kPi / 180.0);
+        const double uy = std::sin(axis * kPi / 180.0);
+        const auto reach = [ux, uy](const Box& b) {
+            const double a = b.degrees * kPi / 180.0;
+            return b.halfWidth * std::fabs(std::cos(a) * ux + std::sin(a) * uy) +
+                   b.halfHeight * std::fabs(-std::sin(a) * ux + std::cos(a) * uy);
+        };
+        const double distance = std::fabs((q.cx - p.cx) * ux + (q.cy - p.cy) * uy);
+        if (distance > reach(p) + reach(q)) return false;
+    }
+    return true;
+}
+
+void ExpectNoOverlaps(const DialDrawing& drawing, const std::string& name) {
+    std::vector<Box> boxes;
+    for (const DialText& text : drawing.texts) boxes.push_back(BoxOf(text));
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            EXPECT_FALSE(Overlap(boxes[i], boxes[j]))
+                << name << ": \"" << boxes[i].text << "\" and \"" << boxes[j].text << "\"";
+        }
+    }
+}
+
+// Every point of the drawing that is not a finite point inside the picture, named: the ends of
+// each line, each point of each curve, each circle's whole extent and each text's anchor.
+std::vector<std::string> PointsOutside(const DialDrawing& drawing) {
+    std::vector<std::string> outside;
+    const auto point = [&](const char* what, double x, double y) {
+        if (x >= 0.0 && x <= drawing.width && y >= 0.0 && y <= drawing.height) return;
+        std::ostringstream where;
+        where << what << " at " << x << ", " << y;
+        outside.push_back(where.str());
+    };
+    for (const DialArc& arc : drawing.arcs) {
+        point("arc", arc.cx - arc.radius, arc.cy - arc.radius);
+        point("arc", arc.cx + arc.radius, arc.cy + arc.radius);
+    }
+    for (const DialLine& line : drawing.lines) {
+        point("line", line.x1, line.y1);
+        point("line", line.x2, line.y2);
+    }
+    for (const DialPolyline& polyline : drawing.polylines) {
+        for (const DialPoint& p : polyline.points) point("curve", p.x, p.y);
+    }
+    for (const DialText& text : drawing.texts) point(text.text.c_str(), text.x, text.y);
+    return outside;
+}
+
+class DialDrawings : public ::testing::TestWithParam<DialCase> {};
+
+TEST_P(DialDrawings, NoLabelCoversAnother) {
+    const TuningDialOutcome outcome = Tune(GetParam().texts);
+    ASSERT_FALSE(outcome.scale.IsEmpty());
+    ExpectNoOverlaps(outcome.scale, std::string(GetParam().name) + " scale");
+    ExpectNoOverlaps(outcome.curve, std::string(GetParam().name) + " curve");
+}
+
+TEST_P(DialDrawings, EveryPointLiesInsideThePicture) {
+    const TuningDialOutcome outcome = Tune(GetParam().texts);
+    EXPECT_EQ(PointsOutside(outcome.scale), std::vector<std::string>{});
+    EXPECT_EQ(PointsOutside(outcome.curve), std::vector<std::string>{});
+}
+
+TEST_P(DialDrawings, EveryMarkHasItsLongTickAtItsAngle) {
+    const TuningDialOutcome outcome = Tune(GetParam().texts);
+    const TuningDialFigures& f = outcome.figures;
+    std::vector<double> tickAngles;
+    const double centre = kDialScaleDiameter / 2.0;
+    for (const DialLine& line : outcome.scale.lines) {
+        if (line.ink != DialInk::kLongTick) continue;
+        // The angle from straight up, clockwise, of the tick's inner end seen from the shaft,
+        // turned back to the dial's reading (0 at one end of the span, its middle straight up).
+        const double seen =
+            std::atan2(line.x1 - centre, centre - line.y1) * 180.0 / kPi + f.spanDegrees / 2.0;
+        tickAngles.push_back(seen < 0.0 ? seen + 360.0 : seen);
+        // Radial: both ends on one line through the shaft.
+        const double cross =
+            (line.x1 - centre) * (line.y2 - centre) - (line.y1 - centre) * (line.x2 - centre);
+        EXPECT_NEAR(cross, 0.0, 1e-9);
+    }
+    ASSERT_EQ(tickAngles.size(), f.marks.size());
+    for (std::size_t i = 0; i < f.marks.size(); ++i) {
+        double difference = std::fabs(tickAngles[i] - std::stod(f.marks[i].angle));
+        if (difference > 180.0) difference = 360.0 - difference;
+        EXPECT_LE(difference, 0.0500001) << f.marks[i].frequency;
+    }
+    // The two end marks are always labelled, so the dial's range can be read off it.
+    if (f.marks.size() >= 2) {
+        const int power = FrequencyUnitPower(f.marks.front().digits, f.marks.front().exponent);
+        const std::string first =
+            ExactNumberText(f.marks.front().digits, f.marks.front().exponent - power);
+        const std::string last =
+            ExactNumberText(f.marks.back().digits, f.marks.back().exponent - power);
+        int found = 0;
+        for (const DialText& text : outcome.scale.texts)
+            found += text.text == first || text.text == last;
+        EXPECT_GE(found, 2);
+    }
+}
+
+TEST_P(DialDrawings, TheBoldCurveIsTheChosenLaw) {
+    // At half the rotation slf tunes the mean frequency, log the geometric mean, slw the mean
+    // wavelength and slc the frequency of C2 + C1/2: the bold curve's middle point must say
+    // which law it is, by where it lies between the plot's bottom (low end) and top (high).
+    const TuningDialOutcome outcome = Tune(GetParam().texts);
+    const TuningDialFigures& f = outcome.figures;
+    const DialPolyline* bold = nullptr;
+    int curves = 0;
+    for (const DialPolyline& line : outcome.curve.polylines) {
+        if (line.points.size() < 3) continue;  // the legend's samples
+        ++curves;
+        if (line.ink == DialInk::kChosenCurve) bold = &line;
+    }
+    EXPECT_EQ(curves, 4);
+    ASSERT_NE(bold, nullptr);
+    const DialPoint& start = bold->points.front();
+    const DialPoint& end = bold->points.back();
+    const DialPoint& middle = bold->points[bold->points.size() / 2];
+    EXPECT_NEAR(middle.x, (start.x + end.x) / 2.0, 1e-9);
+    const double share = (start.y - middle.y) / (start.y - end.y);
+    const double low = f.lowHertz;
+    const double high = f.highHertz;
+    const double c2 = f.tuning.highEndFarads;
+    const double c1 = f.tuning.lowEndFarads - c2;
+    double mean = 0.0;
+    switch (f.tuning.law) {
+        case DialLaw::kStraightLineFrequency:
+            mean = (low + high) / 2.0;
+            break;
+        case DialLaw::kLogarithmic:
+            mean = std::sqrt(low * high);
+            break;
+        case DialLaw::kStraightLineWavelength:
+            mean = 2.0 / (1.0 / low + 1.0 / high);
+            break;
+        case DialLaw::kStraightLineCapacitance:
+            mean = 1.0 / (2.0 * kPi * std::sqrt(f.tuning.henries * (c2 + c1 / 2.0)));
+            break;
+    }
+    EXPECT_NEAR(share, (mean - low) / (high - low), 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dials, DialDrawings, ::testing::ValuesIn(kDials));
+
+// The four laws' curves as the SVG writes them, each point's "x,y".
+std::vector<std::vector<std::string>> CurvePoints(const std::string& svg) {
+    std::vector<std::vector<std::string>> curves;
+    const std::regex polyline("<polyline points=\"([^\"]*)\"");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), polyline);
+         it != std::sregex_iterator(); ++it) {
+        std::vector<std::string> points;
+        std::istringstream in((*it)[1].str());
+        for (std::string point; in >> point;) points.push_back(point);
+        if (points.size() > 2) curves.push_back(points);  // not a legend's sample
+    }
+    return curves;
+}
+
+// Two ends that are one frequency (a swing of 1e-16 of C2, lost in its last place), and two a
+// unit of the last place apart: every law's formula rounds a few units either way, which the
+// range between the ends once carried 1e154 mm off the plot.
+TEST(DialDrawingFrame, EndsOfOneFrequencyDrawLevelCurvesAcrossThePlot) {
+    const TuningDialOutcome outcome = Tune({"1e-30", "1e-290", "1e-306", "slc"});
+    ASSERT_EQ(outcome.problem, TuningDialProblem::kNone);
+    ASSERT_EQ(outcome.figures.lowHertz, outcome.figures.highHertz);
+    EXPECT_EQ(PointsOutside(outcome.curve), std::vector<std::string>{});
+    EXPECT_EQ(PointsOutside(outcome.scale), std::vector<std::string>{});
+    const std::vector<std::vector<std::string>> curves =
+        CurvePoints(DialDrawingSvg(outcome.curve, DialSvgForm::kScreen));
+    ASSERT_EQ(curves.size(), 4u);
+    for (const std::vector<std::string>& curve : curves) {
+        ASSERT_EQ(curve.size(), 97u);
+        EXPECT_EQ(curve.front(), "24,43");
+        EXPECT_EQ(curve.back(), "164,43");
+        std::vector<std::string> offLevel;
+        for (const std::string& point : curve) {
+            if (point.substr(point.find(',')) != ",43") offLevel.push_back(point);
+        }
+        EXPECT_EQ(offLevel, std::vector<std::string>{});
+    }
+}
+
+TEST(DialDrawingFrame, EndsAUnitOfTheLastPlaceApartKeepTheCurvesOnThePlot) {
+    for (const char* law : {"slc", "slw", "slf", "log"}) {
+        SCOPED_TRACE(law);
+        const TuningDialOutcome outcome = Tune({"1e-30", "1e-290", "5e-306", law});
+        ASSERT_EQ(outcome.problem, TuningDialProblem::kNone);
+        ASSERT_LT(outcome.figures.lowHertz, outcome.figures.highHertz);
+        EXPECT_EQ(PointsOutside(outcome.curve), std::vector<std::string>{});
+        for (const std::vector<std::string>& curve :
+             CurvePoints(DialDrawingSvg(outcome.curve, DialSvgForm::kScreen))) {
+            EXPECT_EQ(curve.front(), "24,80");
+            EXPECT_EQ(curve.back(), "164,6");
+            std::vector<std::string> offPlot;
+            for (const std::string& point : curve) {
+                const double y = std::stod(point.substr(point.find(',') + 1));
+                if (!(y >= 6.0 && y <= 80.0)) offPlot.push_back(point);
+            }
+            EXPECT_EQ(offPlot, std::vector<std::string>{});
+        }
+    }
+}
+
+// The review's short spans: once a mark 100 kHz past the high end drew its grid line above the
+// picture.
+TEST(DialDrawingFrame, ShortSpansKeepEveryMarkOnThePicture) {
+    for (const char* span : {"3", "1e-9", "179.99"}) {
+        SCOPED_TRACE(span);
+        const TuningDialOutcome outcome =
+            Tune({"202.306489", "48.909192", "365", "slc", "", "", "", span});
+        EXPECT_EQ(PointsOutside(outcome.curve), std::vector<std::string>{});
+        EXPECT_EQ(PointsOutside(outcome.scale), std::vector<std::string>{});
+    }
+}
+
+double Attribute(const std::string& element, const std::string& name) {
+    std::smatch match;
+    const std::regex pattern(" " + name + "=\"([-0-9.]+)\"");
+    if (!std::regex_search(element, match, pattern)) return std::nan("");
+    return std::stod(match[1].str());
+}
+
+TEST(DialScaleSvg, PrintsAtTrueSizeWithALineOfKnownLength) {
+    const TuningDialOutcome outcome = Tune({"202.306489", "48.909192", "365"});
+    const std::string svg = DialDrawingSvg(outcome.scale, DialSvgForm::kPrint);
+    const std::string head = svg.substr(0, svg.find('>') + 1);
+    EXPECT_NE(head.find(" width=\"100mm\""), std::string::npos) << head;
+    EXPECT_NE(head.find(" height=\"112mm\""), std::string::npos) << head;
+    EXPECT_NE(head.find(" viewBox=\"0 0 100 112\""), std::string::npos) << head;
+    // Black on white: a white sheet first, then nothing in the page's colour.
+    EXPECT_NE(svg.find("<rect width=\"100\" height=\"112\" fill=\"#fff\"/>"), std::string::npos);
+    EXPECT_EQ(svg.find("currentColor"), std::string::npos);
+    // The check line: 50 mm long, and its label says so.
+    std::smatch match;
+    const std::regex line("<line[^>]*class=\"check\"[^>]*/>");
+    double longest = 0.0;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), line); it != std::sregex_iterator();
+         ++it) {
+        const std::string element = it->str();
+        longest =
+            std::max(longest, std::hypot(Attribute(element, "x2") - Attribute(element, "x1"),
+                                         Attribute(element, "y2") - Attribute(element, "y1")));
+    }
+    EXPECT_DOUBLE_EQ(longest, 50.0);
+    EXPECT_NE(svg.find(">50 mm</text>"), std::string::npos);
+    // The dial's edge is the 100 mm across (less its stroke), centred.
+    EXPECT_NE(svg.find("<circle cx=\"50\" cy=\"50\" r=\"49.5\" class=\"outline\""),
+              std::string::npos);
+}
+
+TEST(DialScaleSvg, OtherSizesScaleEverything) {
+    const TuningDialOutcome outcome = Tune({"202.306489", "48.909192", "365"});
+    const DialDrawing big = DrawDialScale(outcome.figures, 150.0);
+    const std::string svg = DialDrawingSvg(big, DialSvgForm::kPrint);
+    EXPECT_NE(svg.find(" width=\"150mm\" height=\"168mm\""), std::string::npos);
+    EXPECT_NE(svg.find(">75 mm</text>"), std::string::npos);
+    ExpectNoOverlaps(big, "150 mm");
+}
+
+// A scale so large that its lengths are written with an exponent keeps every digit of it; one
+// whose height is past a double is not drawn.
+TEST(DialScaleSvg, LengthsWithAnExponentKeepItWhole) {
+    const TuningDialOutcome outcome = Tune({"202.306489", "48.909192", "365"});
+    const DialDrawing huge = DrawDialScale(outcome.figures, 1e300);
+    EXPECT_EQ(PointsOutside(huge), std::vector<std::string>{});
+    const std::string svg = DialDrawingSvg(huge, DialSvgForm::kPrint);
+    const std::string head = svg.substr(0, svg.find('>') + 1);
+    EXPECT_NE(head.find(" width=\"1.00e+300mm\" height=\"1.12e+300mm\" viewBox=\"0 0 1.00e+300 "
+                        "1.12e+300\""),
+              std::string::npos)
+        << head;
+    EXPECT_NE(svg.find("<rect width=\"1.00e+300\" height=\"1.12e+300\" fill=\"#fff\"/>"),
+              std::string::npos);
+    EXPECT_NE(svg.find("<circle cx=\"5.00e+299\" cy=\"5.00e+299\" r=\"4.95e+299\""),
+              std::string::npos);
+    const DialDrawing past = DrawDialScale(outcome.figures, 1.7e308);
+    EXPECT_TRUE(past.IsEmpty());
+    EXPECT_EQ(DialDrawingSvg(past, DialSvgForm::kPrint), "");
+}
+
+TEST(DialScaleSvg, OnScreenFollowsThePagesColoursAndSaysWhatItShows) {
+    const TuningDialOutcome outcome = Tune({"202.306489", "48.909192", "365"});
+    for (const DialDrawing* drawing : {&outcome.scale, &outcome.curve}) {
+        const std::string svg = DialDrawingSvg(*drawing, DialSvgForm::kScreen);
+        const std::string head = svg.substr(0, svg.find('>') + 1);
+        EXPECT_EQ(head.find(" width="), std::string::npos);
+        EXPECT_NE(svg.find("currentColor"), std::string::npos);
+        EXPECT_EQ(svg.find("#000"), std::string::npos);
+        EXPECT_NE(head.find(" role=\"img\" aria-label=\"" + drawing->description + "\""),
+                  std::string::npos);
+        EXPECT_EQ(svg.rfind("</svg>"), svg.size() - 6);
+    }
+    EXPECT_EQ(
+        outcome.scale.description,
+        "Dial scale to print, 100 mm across: the frequency scale over 180 deg, 550.0 kHz at 0 "
+        "deg to 1.600 MHz at 180 deg, a long tick every 100 kHz, labels in kHz at 600, 700, "
+        "800, 900, 1000, 1200, 1600; a logging scale of 0 to 100 on the inner ring; a line "
+        "of 50 mm below to check the print.");
+    EXPECT_EQ(outcome.curve.description,
+              "Tuning curve: the frequency against the dial's angle from 0 to 180 deg, 550.0 kHz "
+              "to 1.600 MHz, by straight-line capacitance in bold beside the other three laws, "
+              "with a grid line at each mark.");
+}
+
+TEST(DialScaleSvg, EmptyDrawingsWriteNothing) {
+    const TuningDialOutcome refused = Tune({"0"});
+    EXPECT_EQ(DialDrawingSvg(refused.scale, DialSvgForm::kPrint), "");
+    EXPECT_EQ(DialDrawingSvg(refused.curve, DialSvgForm::kScreen), "");
+}
+
+}  // namespace
+}  // namespace lumbrel

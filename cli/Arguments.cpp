@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "units/Letters.h"
+
 namespace lumbrel::cli {
 
 namespace {

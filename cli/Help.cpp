@@ -7,6 +7,7 @@
 
 #include "ExitStatus.h"
 #include "Panels.h"
+#include "units/Letters.h"
 
 namespace lumbrel::cli {
 

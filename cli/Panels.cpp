@@ -4,6 +4,7 @@
 #include "answer/PictureSvg.h"
 #include "number/NumberText.h"
 #include "solvers/WireGauge.h"
+#include "units/Letters.h"
 
 #include <vector>
 
@@ -48,17 +49,6 @@ PanelTable MakePanels() {
 const PanelTable& Panels() {
     static const PanelTable panels = MakePanels();
     return panels;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) {
-            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
 }
 
 // The list offers its entries by their texts ("#22 AWG"); a size is one of those texts, or
@@ -175,20 +165,12 @@ Printed AnyPrintedPicture() {
     return {};
 }
 
-std::string LowerCase(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
-
 int FindField(const Panel& panel, std::string_view name) {
     if (name.empty()) return -1;
     for (std::size_t i = 0; i < panel.fields.size(); ++i) {
         const Field& field = panel.fields[i];
-        if (SameIgnoringCase(name, field.name) ||
-            (!field.word.empty() && SameIgnoringCase(name, field.word))) {
+        if (SameLetters(name, field.name) ||
+            (!field.word.empty() && SameLetters(name, field.word))) {
             return static_cast<int>(i);
         }
     }

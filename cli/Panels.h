@@ -77,8 +77,6 @@ struct Printed {
 Printed PrintedPictureOf(const Panel& panel);
 // The first panel's that prints one: what --svg is for.
 Printed AnyPrintedPicture();
-// ASCII letters in lower case, as a title is written within a sentence.
-std::string LowerCase(std::string_view text);
 
 // One press of the panel's button with these texts; fills `answer` afresh. Only a press that
 // prints its picture needs it drawn.

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "check/CoilFormulas.h"
@@ -192,28 +193,45 @@ std::string CoilCheckOutcome::TextOf(CoilCheckField field) const {
     return WrittenText(writes, static_cast<FieldPlace>(field));
 }
 
-CoilCheckOutcome CheckCoil(std::string_view turnsText, std::string_view diameterText,
-                           std::string_view pitchText, int wireIndex, std::string_view targetText,
-                           Drawn drawn) {
-    const double turns = ReadNumber(turnsText);
-    const double diameter = ReadNumber(diameterText);
-    const double pitch = ReadNumber(pitchText);
-    const bool hasTarget = !IsBlankText(targetText);
-    const double target = hasTarget ? ReadNumber(targetText) : 0.0;
+namespace {
 
-    if (PastDouble(turnsText, turns)) return RefuseOutOfRange();
-    if (!(turns >= 1.0 && IsPositiveFinite(turns) && IsWhole(turns))) {
+// What the fields hold once every one is read and found good.
+struct CoilInputs {
+    double turns = 0.0;
+    double diameter = 0.0;  // inches, to the wire centres
+    double pitch = 0.0;     // inches
+    int wireIndex = 0;
+    bool hasTarget = false;
+    double target = 0.0;  // microhenries
+    double wire = 0.0;    // the list's diameter, enamel included
+};
+
+// Reads the fields in their order and checks each as it is read, so that the first wrong one
+// is the one refused. Gives the refusal, or nothing with `in` filled.
+std::optional<CoilCheckOutcome> ReadInputs(std::string_view turnsText,
+                                           std::string_view diameterText,
+                                           std::string_view pitchText, int wireIndex,
+                                           std::string_view targetText, CoilInputs& in) {
+    in.turns = ReadNumber(turnsText);
+    in.diameter = ReadNumber(diameterText);
+    in.pitch = ReadNumber(pitchText);
+    in.wireIndex = wireIndex;
+    in.hasTarget = !IsBlankText(targetText);
+    in.target = in.hasTarget ? ReadNumber(targetText) : 0.0;
+
+    if (PastDouble(turnsText, in.turns)) return RefuseOutOfRange();
+    if (!(in.turns >= 1.0 && IsPositiveFinite(in.turns) && IsWhole(in.turns))) {
         return Refuse(CoilCheckProblem::kTurns,
                       "The number of turns must be a whole number of at least 1.");
     }
-    if (PastDouble(diameterText, diameter)) return RefuseOutOfRange();
-    if (!IsPositiveFinite(diameter)) {
+    if (PastDouble(diameterText, in.diameter)) return RefuseOutOfRange();
+    if (!IsPositiveFinite(in.diameter)) {
         return Refuse(CoilCheckProblem::kDiameter,
                       "The coil diameter must be a positive number of inches, measured to the "
                       "centre of the wire.");
     }
-    if (PastDouble(pitchText, pitch)) return RefuseOutOfRange();
-    if (!IsPositiveFinite(pitch)) {
+    if (PastDouble(pitchText, in.pitch)) return RefuseOutOfRange();
+    if (!IsPositiveFinite(in.pitch)) {
         return Refuse(CoilCheckProblem::kPitch,
                       "The wire spacing must be a positive number of inches: the pitch from the "
                       "centre of one turn to the centre of the next.");
@@ -221,33 +239,44 @@ CoilCheckOutcome CheckCoil(std::string_view turnsText, std::string_view diameter
     if (wireIndex < 0 || wireIndex >= static_cast<int>(WireDiameters.size())) {
         return Refuse(CoilCheckProblem::kWire, "Pick a wire size from the list.");
     }
-    if (hasTarget && PastDouble(targetText, target)) return RefuseOutOfRange();
-    if (hasTarget && !(target > 0.0)) {
+    if (in.hasTarget && PastDouble(targetText, in.target)) return RefuseOutOfRange();
+    if (in.hasTarget && !(in.target > 0.0)) {
         return Refuse(CoilCheckProblem::kTarget,
                       "The target inductance must be a positive number of microhenries, or left "
                       "blank for none.");
     }
-
-    const double wire = WireDiameters[static_cast<std::size_t>(wireIndex)];
-    const std::string gauge = WireGaugeText(wireIndex);
-    const std::string wireText = WireDiameterText(wireIndex);
-    if (!(diameter > wire)) {
+    in.wire = WireDiameters[static_cast<std::size_t>(wireIndex)];
+    if (!(in.diameter > in.wire)) {
         return Refuse(CoilCheckProblem::kDiameterBelowWire,
-                      "The coil diameter (" + InchesText(diameter) +
+                      "The coil diameter (" + InchesText(in.diameter) +
                           " in, to the wire centres) must be more than the wire's own "
                           "diameter: " +
-                          gauge + " is " + wireText + " in thick.");
+                          WireGaugeText(wireIndex) + " is " + WireDiameterText(wireIndex) +
+                          " in thick.");
     }
+    return std::nullopt;
+}
 
+// The wire fits when it is no more than kFitTolerance thicker than the pitch.
+bool Fits(const CoilInputs& in) {
+    return !(in.wire - in.pitch >= kFitTolerance);
+}
+
+// Every figure of good inputs; those that need the wire stay NaN when it does not fit. None
+// when a figure is too large or too small for a double.
+std::optional<CoilCheckFigures> WorkOutFigures(const CoilInputs& in) {
+    const double turns = in.turns;
+    const double diameter = in.diameter;
+    const double pitch = in.pitch;
     CoilCheckFigures f;
     f.turns = turns;
     f.diameterInches = diameter;
     f.pitchInches = pitch;
     f.lengthInches = turns * pitch;
-    f.wireInches = wire;
-    f.bareInches = coil::AwgBareDiameterInches(14 + 2 * wireIndex);
-    f.gapInches = pitch - wire;
-    const bool fits = !(wire - pitch >= kFitTolerance);
+    f.wireInches = in.wire;
+    f.bareInches = coil::AwgBareDiameterInches(14 + 2 * in.wireIndex);
+    f.gapInches = pitch - in.wire;
+    const bool fits = Fits(in);
 
     const double x = (diameter / pitch) / turns;
     f.nagaoka = NagaokaOf(turns, diameter, pitch);
@@ -256,14 +285,10 @@ CoilCheckOutcome CheckCoil(std::string_view turnsText, std::string_view diameter
     f.sheetHenries = SheetHenries(turns, diameter, pitch, f.nagaoka);
     // A target whose henries a double cannot hold (infinite, or below the least double) is beyond
     // the check too.
-    f.targetHenries = target * 1e-6;
+    f.targetHenries = in.target * 1e-6;
     // Wheeler in microhenries, r^2 N^2 / (9 r + 10 l), divided through by N.
     const double r = diameter / 2.0;
     f.wheelerHenries = ((r * r) * turns / ((9.0 * r) / turns + 10.0 * pitch)) * 1e-6;
-
-    CoilDrawingLabels labels;
-    labels.length = "l = " + PlainNumberText(f.lengthInches, 4) + " in";
-    labels.diameter = "D = " + PlainNumberText(diameter, 4) + " in";
 
     // Everything that needs the wire.
     f.rosaG = kNan;
@@ -295,82 +320,117 @@ CoilCheckOutcome CheckCoil(std::string_view turnsText, std::string_view diameter
     }
 
     const bool inRange =
-        (!hasTarget || IsPositiveFinite(f.targetHenries)) && IsPositiveFinite(f.lengthInches) &&
+        (!in.hasTarget || IsPositiveFinite(f.targetHenries)) && IsPositiveFinite(f.lengthInches) &&
         IsPositiveFinite(f.sheetHenries) && IsPositiveFinite(f.wheelerHenries) &&
         (!fits ||
          (IsPositiveFinite(f.roundWireHenries) && IsPositiveFinite(f.wireLengthInches) &&
           IsPositiveFinite(f.resistanceOhms) && IsPositiveFinite(f.capacitanceFarads) &&
           IsPositiveFinite(f.selfResonanceHertz) && AbsoluteValue(f.deviationPercent) < 1e6));
-    if (!inRange) return RefuseOutOfRange();
+    if (!inRange) return std::nullopt;
+    return f;
+}
 
-    CoilCheckOutcome outcome;
-    outcome.figures = f;
+std::string FitText(const CoilCheckFigures& f, bool fits) {
+    if (!fits) return "does not fit, turns overlap by " + GapText(-f.gapInches) + " in";
+    const std::string gap = GapText(f.gapInches > 0.0 ? f.gapInches : 0.0);
+    return gap == "0.0000" ? "fits, close-wound" : "fits, gap " + gap + " in";
+}
+
+// Every result's text, in the order of CoilCheckField; a wire that does not fit leaves those
+// that need it empty. The target's counts are worked out here and kept in the figures.
+std::vector<FieldWrite> ResultTexts(const CoilInputs& in, CoilCheckFigures& f) {
     using F = CoilCheckField;
-    const auto put = [&outcome](F field, std::string text) {
-        outcome.writes.push_back({field, std::move(text)});
+    std::vector<FieldWrite> writes;
+    writes.reserve(kCoilCheckFieldCount);
+    const auto put = [&writes](F field, std::string text) {
+        writes.push_back({field, std::move(text)});
     };
-    std::string fitText;
-    if (fits) {
-        const std::string gap = GapText(f.gapInches > 0.0 ? f.gapInches : 0.0);
-        fitText = gap == "0.0000" ? "fits, close-wound" : "fits, gap " + gap + " in";
-    } else {
-        fitText = "does not fit, turns overlap by " + GapText(-f.gapInches) + " in";
-    }
-    if (fits) {
-        const std::string deviation = FormatText("%.1f", AbsoluteValue(f.deviationPercent));
-        const char* side = f.deviationPercent < 0.0 ? " % low" : " % high";
-        put(F::kRoundWire, CoilQuantityText(f.roundWireHenries, 4, CoilQuantity::kInductance));
-        put(F::kSheet, CoilQuantityText(f.sheetHenries, 4, CoilQuantity::kInductance));
-        put(F::kWheeler, CoilQuantityText(f.wheelerHenries, 4, CoilQuantity::kInductance));
-        put(F::kDeviation, deviation == "0.0" ? "0.0 %" : deviation + side);
-        put(F::kFit, fitText);
-        put(F::kWireLength, PlainNumberText(f.wireLengthInches, 4) + " in (" +
-                                PlainNumberText(f.wireLengthInches / 12.0, 4) + " ft)");
-        put(F::kResistance, CoilQuantityText(f.resistanceOhms, 3, CoilQuantity::kResistance));
-        put(F::kCapacitance,
-            CoilQuantityText(f.capacitanceFarads, 2, CoilQuantity::kCapacitance) + " (estimate)");
-        put(F::kSelfResonance,
-            CoilQuantityText(f.selfResonanceHertz, 2, CoilQuantity::kFrequency) + " (estimate)");
-        put(F::kTargetTurns,
-            hasTarget ? TargetTurnsText(f.targetHenries, diameter, pitch, f.rosaG, outcome.figures)
-                      : "");
-    } else {
+    const bool fits = Fits(in);
+    if (!fits) {
         put(F::kRoundWire, "");
         put(F::kSheet, CoilQuantityText(f.sheetHenries, 4, CoilQuantity::kInductance));
         put(F::kWheeler, CoilQuantityText(f.wheelerHenries, 4, CoilQuantity::kInductance));
         put(F::kDeviation, "");
-        put(F::kFit, fitText);
-        put(F::kWireLength, "");
-        put(F::kResistance, "");
-        put(F::kCapacitance, "");
-        put(F::kSelfResonance, "");
-        put(F::kTargetTurns, "");
-        outcome.problem = CoilCheckProblem::kOverlap;
-        outcome.message = {"The wire does not fit: " + gauge + " is " + wireText +
-                               " in thick, but the turns are " + InchesText(pitch) +
-                               " in apart, so they overlap by " + GapText(-f.gapInches) +
-                               " in. A coil like this cannot be wound: widen the spacing or "
-                               "pick a thinner wire.",
-                           kCaption, &ProblemOf(CoilCheckProblem::kOverlap)};
+        put(F::kFit, FitText(f, fits));
+        for (const F empty :
+             {F::kWireLength, F::kResistance, F::kCapacitance, F::kSelfResonance, F::kTargetTurns})
+            put(empty, "");
+        return writes;
     }
-    if (drawn == Drawn::kNoPictures) return outcome;
+    const std::string deviation = FormatText("%.1f", AbsoluteValue(f.deviationPercent));
+    const char* side = f.deviationPercent < 0.0 ? " % low" : " % high";
+    put(F::kRoundWire, CoilQuantityText(f.roundWireHenries, 4, CoilQuantity::kInductance));
+    put(F::kSheet, CoilQuantityText(f.sheetHenries, 4, CoilQuantity::kInductance));
+    put(F::kWheeler, CoilQuantityText(f.wheelerHenries, 4, CoilQuantity::kInductance));
+    put(F::kDeviation, deviation == "0.0" ? "0.0 %" : deviation + side);
+    put(F::kFit, FitText(f, fits));
+    put(F::kWireLength, PlainNumberText(f.wireLengthInches, 4) + " in (" +
+                            PlainNumberText(f.wireLengthInches / 12.0, 4) + " ft)");
+    put(F::kResistance, CoilQuantityText(f.resistanceOhms, 3, CoilQuantity::kResistance));
+    put(F::kCapacitance,
+        CoilQuantityText(f.capacitanceFarads, 2, CoilQuantity::kCapacitance) + " (estimate)");
+    put(F::kSelfResonance,
+        CoilQuantityText(f.selfResonanceHertz, 2, CoilQuantity::kFrequency) + " (estimate)");
+    put(F::kTargetTurns,
+        in.hasTarget ? TargetTurnsText(f.targetHenries, in.diameter, in.pitch, f.rosaG, f) : "");
+    return writes;
+}
 
-    std::string description = "Side view of the winding, to scale: " + TurnsText(turns) +
-                              (turns == 1.0 ? " turn of " : " turns of ") + gauge + ", " +
+PanelMessage OverlapMessage(const CoilInputs& in, const CoilCheckFigures& f) {
+    return {"The wire does not fit: " + WireGaugeText(in.wireIndex) + " is " +
+                WireDiameterText(in.wireIndex) + " in thick, but the turns are " +
+                InchesText(in.pitch) + " in apart, so they overlap by " + GapText(-f.gapInches) +
+                " in. A coil like this cannot be wound: widen the spacing or pick a thinner wire.",
+            kCaption, &ProblemOf(CoilCheckProblem::kOverlap)};
+}
+
+// The winding to scale with its detail, labelled, and the sentence that says what it shows.
+CoilDrawing DrawWinding(const CoilInputs& in, const CoilCheckFigures& f) {
+    const bool fits = Fits(in);
+    const std::string gauge = WireGaugeText(in.wireIndex);
+    std::string description = "Side view of the winding, to scale: " + TurnsText(in.turns) +
+                              (in.turns == 1.0 ? " turn of " : " turns of ") + gauge + ", " +
                               PlainNumberText(f.lengthInches, 4) + " in long and " +
-                              PlainNumberText(diameter, 4) + " in across.";
-    if (turns > kCoilDrawingMostTurns) description += " The middle turns are left out.";
+                              PlainNumberText(in.diameter, 4) + " in across.";
+    if (in.turns > kCoilDrawingMostTurns) description += " The middle turns are left out.";
     if (!fits) description += " The turns overlap.";
-    labels.pitch = "p = " + InchesText(pitch) + " in";
+    CoilDrawingLabels labels;
+    labels.length = "l = " + PlainNumberText(f.lengthInches, 4) + " in";
+    labels.diameter = "D = " + PlainNumberText(in.diameter, 4) + " in";
+    labels.pitch = "p = " + InchesText(in.pitch) + " in";
     labels.gap = fits ? "gap = " + GapText(f.gapInches > 0.0 ? f.gapInches : 0.0) + " in"
                       : "overlap = " + GapText(-f.gapInches) + " in";
-    labels.wire = "d = " + InchesText(wire) + " in";
+    labels.wire = "d = " + InchesText(in.wire) + " in";
     labels.copper = "bare = " + InchesText(f.bareInches) + " in";
-    outcome.drawing = DrawCoil(turns, diameter, pitch, wire, f.bareInches, labels, description);
+    CoilDrawing drawing =
+        DrawCoil(in.turns, in.diameter, in.pitch, in.wire, f.bareInches, labels, description);
     // Each turn that cuts into a neighbour (one turn alone has none, but its pitch is still too
     // narrow for the winding length it stands for).
-    for (auto& turn : outcome.drawing.turns) turn.overlaps = !fits;
-    for (auto& cut : outcome.drawing.detail.wires) cut.overlaps = !fits;
+    for (auto& turn : drawing.turns) turn.overlaps = !fits;
+    for (auto& cut : drawing.detail.wires) cut.overlaps = !fits;
+    return drawing;
+}
+
+}  // namespace
+
+CoilCheckOutcome CheckCoil(std::string_view turnsText, std::string_view diameterText,
+                           std::string_view pitchText, int wireIndex, std::string_view targetText,
+                           Drawn drawn) {
+    CoilInputs in;
+    if (std::optional<CoilCheckOutcome> refused =
+            ReadInputs(turnsText, diameterText, pitchText, wireIndex, targetText, in))
+        return std::move(*refused);
+    std::optional<CoilCheckFigures> figures = WorkOutFigures(in);
+    if (!figures) return RefuseOutOfRange();
+
+    CoilCheckOutcome outcome;
+    outcome.writes = ResultTexts(in, *figures);
+    outcome.figures = *figures;
+    if (!Fits(in)) {
+        outcome.problem = CoilCheckProblem::kOverlap;
+        outcome.message = OverlapMessage(in, outcome.figures);
+    }
+    if (drawn == Drawn::kPictures) outcome.drawing = DrawWinding(in, outcome.figures);
     return outcome;
 }
 

@@ -18,14 +18,7 @@ using math::Log;
 
 namespace {
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
-
-// ln 2 in two parts (fdlibm's): the first has its low bits clear, so that e x kLn2High is
-// exact for every binary exponent e a double has.
-constexpr double kLn2High = 6.93147180369123816490e-01;
-constexpr double kLn2Low = 1.90821492927058770002e-10;
-constexpr double kSqrtHalf = 0.70710678118654752440;
 
 // ---------------------------------------------------------------------------------------------
 // The arithmetic-geometric mean of 1 and b0 = sqrt(1 - c0^2), with what the elliptic integrals

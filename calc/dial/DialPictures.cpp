@@ -89,8 +89,7 @@ std::string LowerFirst(std::string_view name) {
 }
 
 double StepHertz(const TuningDialFigures& figures) {
-    return ReadNumber(std::to_string(figures.stepDigit) + "e" +
-                      std::to_string(figures.stepExponent));
+    return DecimalValue(figures.stepDigit, figures.stepExponent);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -284,21 +283,11 @@ double RingHalfWidth(const std::string& text, double size, double radius) {
 
 }  // namespace
 
-DialDrawing DrawDialScale(const TuningDialFigures& figures, double diameter) {
-    DialDrawing drawing;
-    // Every point lies within the height, so a height that is a double keeps them all finite.
-    constexpr double kLargest = std::numeric_limits<double>::max();
-    if (!(figures.highHertz > 0.0) || !(diameter > 0.0) || !(kScaleHeight * diameter <= kLargest))
-        return drawing;
-    drawing.kind = "dial-scale";
-    const double d = diameter;
-    const double span = figures.spanDegrees;
-    const Ring ring{d / 2.0, d / 2.0, span};
-    const bool whole = span >= 360.0;
-    drawing.width = d;
-    drawing.height = kScaleHeight * d;
+namespace {
 
-    // The edge to cut along, the shaft, and the two scales' arcs.
+// The edge to cut along, the shaft, and the two scales' arcs.
+void DrawOutline(DialDrawing& drawing, const Ring& ring, double d, bool whole) {
+    const double span = ring.span;
     drawing.arcs.push_back({ring.cx, ring.cy, kEdgeRadius * d, 0.0, 360.0, DialInk::kOutline});
     drawing.arcs.push_back({ring.cx, ring.cy, kShaftRadius * d, 0.0, 360.0, DialInk::kShaft});
     const double cross = 1.8 * kShaftRadius * d;
@@ -308,71 +297,80 @@ DialDrawing DrawDialScale(const TuningDialFigures& figures, double diameter) {
     const double to = whole ? 360.0 : span / 2.0;
     drawing.arcs.push_back({ring.cx, ring.cy, kScaleRadius * d, from, to, DialInk::kOutline});
     drawing.arcs.push_back({ring.cx, ring.cy, kLogRadius * d, from, to, DialInk::kOutline});
+}
 
-    // The frequency scale: a long tick at each mark.
+// The frequency scale: a long tick at each mark, and short ticks at the fifths of each step, or
+// the halves where fifths would crowd, or none.
+void DrawFrequencyTicks(DialDrawing& drawing, const TuningDialFigures& figures, const Ring& ring,
+                        double d) {
+    const double span = ring.span;
     const double scale = kScaleRadius * d;
     for (const DialMark& mark : figures.marks) {
         Tick(drawing, ring, mark.degrees, scale, scale + kLongTick * d, DialInk::kLongTick);
     }
-    // Short ticks at the fifths of each step, or the halves where fifths would crowd, or none.
-    if (!figures.marks.empty()) {
-        const double step = StepHertz(figures);
-        const std::int64_t first = figures.marks.front().multiple - 1;
-        const std::int64_t last = figures.marks.back().multiple;
-        const double least = kLeastTickGap * d;
-        for (std::int64_t m = first; m <= last; ++m) {
-            for (const int parts : {5, 2}) {
-                // The interval's angles at its ends and at each part.
-                std::vector<double> angles;
-                for (int j = 0; j <= parts; ++j) {
-                    const double hertz = step * static_cast<double>(m * parts + j) / parts;
-                    angles.push_back(figures.tuning.FractionAt(hertz) * span);
-                }
-                double gap = angles[1] - angles[0];
-                for (int j = 1; j < parts; ++j)
-                    gap = std::min(gap, angles[static_cast<std::size_t>(j + 1)] -
-                                            angles[static_cast<std::size_t>(j)]);
-                if (!(gap * Ring::Arc(scale) >= least)) continue;
-                for (int j = 1; j < parts; ++j) {
-                    const double at = angles[static_cast<std::size_t>(j)];
-                    if (at >= 0.0 && at <= span && m * parts + j > 0) {
-                        Tick(drawing, ring, at, scale, scale + kShortTick * d, DialInk::kShortTick);
-                    }
-                }
-                break;
+    if (figures.marks.empty()) return;
+    const double step = StepHertz(figures);
+    const std::int64_t first = figures.marks.front().multiple - 1;
+    const std::int64_t last = figures.marks.back().multiple;
+    const double least = kLeastTickGap * d;
+    for (std::int64_t m = first; m <= last; ++m) {
+        for (const int parts : {5, 2}) {
+            // The interval's angles at its ends and at each part.
+            std::vector<double> angles;
+            for (int j = 0; j <= parts; ++j) {
+                const double hertz = step * static_cast<double>(m * parts + j) / parts;
+                angles.push_back(figures.tuning.FractionAt(hertz) * span);
             }
+            double gap = angles[1] - angles[0];
+            for (int j = 1; j < parts; ++j)
+                gap = std::min(gap, angles[static_cast<std::size_t>(j + 1)] -
+                                        angles[static_cast<std::size_t>(j)]);
+            if (!(gap * Ring::Arc(scale) >= least)) continue;
+            for (int j = 1; j < parts; ++j) {
+                const double at = angles[static_cast<std::size_t>(j)];
+                if (at >= 0.0 && at <= span && m * parts + j > 0) {
+                    Tick(drawing, ring, at, scale, scale + kShortTick * d, DialInk::kShortTick);
+                }
+            }
+            break;
         }
     }
-    // The marks' labels, all in the unit of the lowest, which is written once above the shaft.
-    const double font = kScaleFont * d;
-    const double labelRadius = scale + kLongTick * d + 0.012 * d + font / 2.0;
-    std::string unit;
-    std::vector<std::string> labels;
-    if (!figures.marks.empty()) {
-        const DialMark& lowest = figures.marks.front();
-        const int power = FrequencyUnitPower(lowest.digits, lowest.exponent);
-        unit = FrequencyUnitName(power);
-        std::vector<Offer> offers;
-        for (std::size_t i = 0; i < figures.marks.size(); ++i) {
-            const DialMark& mark = figures.marks[i];
-            labels.push_back(ExactNumberText(mark.digits, mark.exponent - power));
-            offers.push_back({mark.degrees, RingHalfWidth(labels.back(), font, labelRadius),
-                              PriorityOf(figures, i), i});
-        }
-        const std::vector<bool> kept = KeptLabels(offers, whole ? 360.0 : 0.0);
-        std::vector<std::string> shown;
-        for (std::size_t i = 0; i < labels.size(); ++i) {
-            if (!kept[i]) continue;
-            drawing.texts.push_back(
-                RingText(ring, figures.marks[i].degrees, labelRadius, font, labels[i]));
-            shown.push_back(labels[i]);
-        }
-        drawing.texts.push_back(
-            {ring.cx, ring.cy - 0.10 * d, font, 0.0, DialAnchor::kMiddle, false, unit});
-        labels = std::move(shown);
-    }
+}
 
-    // The logging scale: 0 to 100 over the span, ticks inwards, as close as they stay apart.
+// The marks' labels that keep apart, all in the unit of the lowest, which is written once above
+// the shaft. Gives the labels kept, and the unit in `unit`.
+std::vector<std::string> DrawMarkLabels(DialDrawing& drawing, const TuningDialFigures& figures,
+                                        const Ring& ring, double d, bool whole, std::string& unit) {
+    if (figures.marks.empty()) return {};
+    const double font = kScaleFont * d;
+    const double labelRadius = kScaleRadius * d + kLongTick * d + 0.012 * d + font / 2.0;
+    const DialMark& lowest = figures.marks.front();
+    const int power = FrequencyUnitPower(lowest.digits, lowest.exponent);
+    unit = FrequencyUnitName(power);
+    std::vector<std::string> labels;
+    std::vector<Offer> offers;
+    for (std::size_t i = 0; i < figures.marks.size(); ++i) {
+        const DialMark& mark = figures.marks[i];
+        labels.push_back(ExactNumberText(mark.digits, mark.exponent - power));
+        offers.push_back({mark.degrees, RingHalfWidth(labels.back(), font, labelRadius),
+                          PriorityOf(figures, i), i});
+    }
+    const std::vector<bool> kept = KeptLabels(offers, whole ? 360.0 : 0.0);
+    std::vector<std::string> shown;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (!kept[i]) continue;
+        drawing.texts.push_back(
+            RingText(ring, figures.marks[i].degrees, labelRadius, font, labels[i]));
+        shown.push_back(labels[i]);
+    }
+    drawing.texts.push_back(
+        {ring.cx, ring.cy - 0.10 * d, font, 0.0, DialAnchor::kMiddle, false, unit});
+    return shown;
+}
+
+// The logging scale: 0 to 100 over the span, ticks inwards, as close as they stay apart.
+void DrawLoggingScale(DialDrawing& drawing, const Ring& ring, double d, bool whole) {
+    const double span = ring.span;
     const double log = kLogRadius * d;
     const double logFont = kLogFont * d;
     int tickStep = 1;
@@ -402,15 +400,16 @@ DialDrawing DrawDialScale(const TuningDialFigures& figures, double diameter) {
     for (std::size_t i = 0; i < logTexts.size(); ++i) {
         if (logKept[i]) drawing.texts.push_back(logTexts[i]);
     }
+}
 
-    // Half the diameter, below the dial, to check the print against a ruler.
+// Half the diameter, below the dial, to check the print against a ruler. Gives its label.
+std::string DrawCheckLine(DialDrawing& drawing, double d) {
     const double checkY = 1.05 * d;
     const double tick = 0.015 * d;
     drawing.lines.push_back({0.25 * d, checkY, 0.75 * d, checkY, DialInk::kCheck});
     drawing.lines.push_back({0.25 * d, checkY - tick, 0.25 * d, checkY + tick, DialInk::kCheck});
     drawing.lines.push_back({0.75 * d, checkY - tick, 0.75 * d, checkY + tick, DialInk::kCheck});
-    const std::string checkText = PlainNumberText(d / 2.0, 4);
-    std::string checkLabel = checkText;
+    std::string checkLabel = PlainNumberText(d / 2.0, 4);
     if (checkLabel.find('.') != std::string::npos) {
         while (checkLabel.back() == '0') checkLabel.pop_back();
         if (checkLabel.back() == '.') checkLabel.pop_back();
@@ -418,7 +417,13 @@ DialDrawing DrawDialScale(const TuningDialFigures& figures, double diameter) {
     checkLabel += " mm";
     drawing.texts.push_back({d / 2.0, checkY - tick - 0.006 * d, 0.028 * d, 0.0,
                              DialAnchor::kMiddle, false, checkLabel});
+    return checkLabel;
+}
 
+std::string ScaleDescription(const TuningDialFigures& figures, double d, const std::string& unit,
+                             const std::vector<std::string>& labels,
+                             const std::string& checkLabel) {
+    const double span = figures.spanDegrees;
     std::string description =
         "Dial scale to print, " + DegreesText(d) + " mm across: the frequency scale over " +
         DegreesText(span) + " deg, " +
@@ -431,9 +436,32 @@ DialDrawing DrawDialScale(const TuningDialFigures& figures, double diameter) {
                        ", labels in " + unit + " at ";
         for (std::size_t i = 0; i < labels.size(); ++i) description += (i ? ", " : "") + labels[i];
     }
-    description += "; a logging scale of 0 to 100 on the inner ring; a line of " + checkLabel +
-                   " below to check the print.";
-    drawing.description = description;
+    return description + "; a logging scale of 0 to 100 on the inner ring; a line of " +
+           checkLabel + " below to check the print.";
+}
+
+}  // namespace
+
+DialDrawing DrawDialScale(const TuningDialFigures& figures, double diameter) {
+    DialDrawing drawing;
+    // Every point lies within the height, so a height that is a double keeps them all finite.
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    if (!(figures.highHertz > 0.0) || !(diameter > 0.0) || !(kScaleHeight * diameter <= kLargest))
+        return drawing;
+    drawing.kind = "dial-scale";
+    const double d = diameter;
+    const Ring ring{d / 2.0, d / 2.0, figures.spanDegrees};
+    const bool whole = figures.spanDegrees >= 360.0;
+    drawing.width = d;
+    drawing.height = kScaleHeight * d;
+
+    DrawOutline(drawing, ring, d, whole);
+    DrawFrequencyTicks(drawing, figures, ring, d);
+    std::string unit;
+    const std::vector<std::string> labels = DrawMarkLabels(drawing, figures, ring, d, whole, unit);
+    DrawLoggingScale(drawing, ring, d, whole);
+    const std::string checkLabel = DrawCheckLine(drawing, d);
+    drawing.description = ScaleDescription(figures, d, unit, labels, checkLabel);
     return drawing;
 }
 

@@ -2,7 +2,9 @@
 
 #include "dial/TuningDial.h"
 
+#include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include "dial/DialPictures.h"
@@ -10,6 +12,7 @@
 #include "math/Elementary.h"
 #include "number/NumberText.h"
 #include "units/DigitLayout.h"
+#include "units/Letters.h"
 #include "units/QuantityText.h"
 
 namespace lumbrel {
@@ -19,23 +22,10 @@ namespace {
 using math::kPi;
 
 constexpr const char* kCaption = "Tuning dial";
-constexpr double kLargest = std::numeric_limits<double>::max();
 
 // Sums of a few capacitances carry a few units in the last place of the largest; a difference
 // below this share of C2 is that noise, not a capacitor anyone could fit.
 constexpr double kAddNoise = 1e-12;
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameLetters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    }
-    return true;
-}
 
 // 1 / (2 pi sqrt(L) x), for x = sqrt(C): the root taken of each factor alone, so that L C
 // never overflows.
@@ -347,93 +337,107 @@ std::string TuningDialOutcome::TextOf(TuningDialField field) const {
     return WrittenText(writes, static_cast<FieldPlace>(field));
 }
 
-TuningDialOutcome TuneDial(std::span<const std::string_view> texts, Drawn drawn) {
+namespace {
+
+using I = TuningDialInput;
+using P = TuningDialProblem;
+using F = TuningDialField;
+
+// What the fields hold once every one is read and found good.
+struct DialInputs {
+    double microhenries = 0.0;
+    double c2 = 0.0;  // pF
+    double c1 = 0.0;  // pF
+    DialLaw law = DialLaw::kStraightLineCapacitance;
+    double parts = 0.0;  // Cmin + Cself + Stray, pF
+    double span = 0.0;   // degrees
+};
+
+// A field that must hold a positive number, or one that may be blank for 0 but not negative.
+struct FieldRule {
+    I input;
+    P problem;
+    const char* message;
+};
+constexpr FieldRule kPositiveFields[] = {
+    {I::kL, P::kInductance, "The inductance L must be a positive number of microhenries."},
+    {I::kC2, P::kFixedCapacitance,
+     "C2 must be a positive number of picofarads: all the capacitance that stays across the coil "
+     "at the high end of the dial."},
+    {I::kC1, P::kSwingCapacitance,
+     "C1 must be a positive number of picofarads: the swing the variable capacitor adds from "
+     "open to fully meshed."},
+};
+constexpr FieldRule kNonNegativeFields[] = {
+    {I::kCmin, P::kMinimumCapacitance,
+     "Cmin, the variable capacitor's own capacitance with its plates open, cannot be negative."},
+    {I::kCself, P::kSelfCapacitance, "Cself, the coil's self-capacitance, cannot be negative."},
+    {I::kStray, P::kStrayCapacitance,
+     "Stray, the capacitance of the wiring and the next stage, cannot be negative."},
+};
+constexpr const char* kLawMessage =
+    "The law must be slc (straight-line capacitance), slw (straight-line wavelength), slf "
+    "(straight-line frequency) or log (logarithmic).";
+constexpr const char* kSpanMessage = "The span must be more than 0 and at most 360 degrees.";
+
+// Reads the fields in their order and checks each as it is read, so that the first wrong one
+// is the one refused. A positive value the double cannot hold is beyond the dial, whichever
+// field holds it. Gives the refusal, or nothing with `inputs` filled.
+std::optional<TuningDialOutcome> ReadInputs(std::span<const std::string_view> texts,
+                                            DialInputs& inputs) {
     const auto text = [&texts](TuningDialInput input) {
         const auto index = static_cast<std::size_t>(input);
         return index < texts.size() ? texts[index] : std::string_view{};
     };
-    const auto capacitance = [&text](TuningDialInput input) {
-        const std::string_view typed = text(input);
-        return IsBlankText(typed) ? 0.0 : ReadNumber(typed);
-    };
-    using I = TuningDialInput;
-    using P = TuningDialProblem;
-
-    // A positive value the double cannot hold is beyond the dial, whichever field holds it.
     const auto lost = [&text](TuningDialInput input, double read) {
         return ReadsPositivePastDouble(text(input), read);
     };
-    const double microhenries = ReadNumber(text(I::kL));
-    if (lost(I::kL, microhenries)) return OutOfRange();
-    if (!(microhenries > 0.0)) {
-        return Refuse(P::kInductance,
-                      "The inductance L must be a positive number of microhenries.");
+    double positives[std::size(kPositiveFields)] = {};
+    for (std::size_t i = 0; i < std::size(kPositiveFields); ++i) {
+        const FieldRule& rule = kPositiveFields[i];
+        const double value = ReadNumber(text(rule.input));
+        if (lost(rule.input, value)) return OutOfRange();
+        if (!(value > 0.0)) return Refuse(rule.problem, rule.message);
+        if (!IsPositiveFinite(value)) return OutOfRange();
+        positives[i] = value;
     }
-    if (!IsPositiveFinite(microhenries)) return OutOfRange();
-    const double c2 = ReadNumber(text(I::kC2));
-    if (lost(I::kC2, c2)) return OutOfRange();
-    if (!(c2 > 0.0)) {
-        return Refuse(P::kFixedCapacitance,
-                      "C2 must be a positive number of picofarads: all the capacitance that stays "
-                      "across the coil at the high end of the dial.");
-    }
-    if (!IsPositiveFinite(c2)) return OutOfRange();
-    const double c1 = ReadNumber(text(I::kC1));
-    if (lost(I::kC1, c1)) return OutOfRange();
-    if (!(c1 > 0.0)) {
-        return Refuse(P::kSwingCapacitance,
-                      "C1 must be a positive number of picofarads: the swing the variable "
-                      "capacitor adds from open to fully meshed.");
-    }
-    if (!IsPositiveFinite(c1)) return OutOfRange();
-    DialLaw law = DialLaw::kStraightLineCapacitance;
-    if (!ReadDialLaw(text(I::kLaw), law)) {
-        return Refuse(P::kLaw,
-                      "The law must be slc (straight-line capacitance), slw (straight-line "
-                      "wavelength), slf (straight-line frequency) or log (logarithmic).");
-    }
-    struct Part {
-        I input;
-        P problem;
-        const char* message;
-    };
-    static constexpr Part kParts[] = {
-        {I::kCmin, P::kMinimumCapacitance,
-         "Cmin, the variable capacitor's own capacitance with its plates open, cannot be "
-         "negative."},
-        {I::kCself, P::kSelfCapacitance, "Cself, the coil's self-capacitance, cannot be negative."},
-        {I::kStray, P::kStrayCapacitance,
-         "Stray, the capacitance of the wiring and the next stage, cannot be negative."},
-    };
-    double parts = 0.0;  // Cmin + Cself + Stray, pF
-    for (const Part& part : kParts) {
-        const double value = capacitance(part.input);
-        if (lost(part.input, value)) return OutOfRange();
-        if (value < 0.0) return Refuse(part.problem, part.message);
+    inputs.microhenries = positives[0];
+    inputs.c2 = positives[1];
+    inputs.c1 = positives[2];
+    if (!ReadDialLaw(text(I::kLaw), inputs.law)) return Refuse(P::kLaw, kLawMessage);
+    inputs.parts = 0.0;
+    for (const FieldRule& rule : kNonNegativeFields) {
+        const std::string_view typed = text(rule.input);
+        const double value = IsBlankText(typed) ? 0.0 : ReadNumber(typed);
+        if (lost(rule.input, value)) return OutOfRange();
+        if (value < 0.0) return Refuse(rule.problem, rule.message);
         if (!IsPositiveFinite(value) && value != 0.0) return OutOfRange();
-        parts = parts + value;
+        inputs.parts = inputs.parts + value;
     }
     const std::string_view spanText = text(I::kSpan);
-    const double span = IsBlankText(spanText) ? kDialDefaultSpan : ReadNumber(spanText);
-    if (lost(I::kSpan, span)) return OutOfRange();
-    if (!(span > 0.0 && span <= 360.0)) {
-        return Refuse(P::kSpan, "The span must be more than 0 and at most 360 degrees.");
-    }
+    inputs.span = IsBlankText(spanText) ? kDialDefaultSpan : ReadNumber(spanText);
+    if (lost(I::kSpan, inputs.span)) return OutOfRange();
+    if (!(inputs.span > 0.0 && inputs.span <= 360.0)) return Refuse(P::kSpan, kSpanMessage);
+    return std::nullopt;
+}
 
+// The dial's figures from good inputs; `reached` says whether the high end is in reach. None
+// when a figure is too large or too small for a double.
+std::optional<TuningDialFigures> WorkOutFigures(const DialInputs& in, bool& reached) {
     // In the typed units first, so that the sums and the difference keep their digits.
-    const double addPicofarads = c2 - parts;
-    const bool reached = !(-addPicofarads > c2 * kAddNoise);
-    const double highEnd = reached ? c2 : parts;
-    const double lowEnd = highEnd + c1;
+    const double addPicofarads = in.c2 - in.parts;
+    reached = !(-addPicofarads > in.c2 * kAddNoise);
+    const double highEnd = reached ? in.c2 : in.parts;
+    const double lowEnd = highEnd + in.c1;
     TuningDialFigures f;
-    f.tuning = {law, microhenries * 1e-6, lowEnd * 1e-12, highEnd * 1e-12};
-    f.spanDegrees = span;
-    const bool nothingToAdd = reached && !(addPicofarads > c2 * kAddNoise);
+    f.tuning = {in.law, in.microhenries * 1e-6, lowEnd * 1e-12, highEnd * 1e-12};
+    f.spanDegrees = in.span;
+    const bool nothingToAdd = reached && !(addPicofarads > in.c2 * kAddNoise);
     f.addFarads = nothingToAdd ? 0.0 : addPicofarads * 1e-12;
     f.lowHertz = f.tuning.LowHertz();
     f.highHertz = f.tuning.HighHertz();
-    f.spreadLowHertzPerDegree = f.tuning.SlopeAt(0.0) / span;
-    f.spreadHighHertzPerDegree = f.tuning.SlopeAt(1.0) / span;
+    f.spreadLowHertzPerDegree = f.tuning.SlopeAt(0.0) / in.span;
+    f.spreadHighHertzPerDegree = f.tuning.SlopeAt(1.0) / in.span;
     for (int i = 0; i < kDialPoints; ++i) {
         f.dialHertz[static_cast<std::size_t>(i)] =
             f.tuning.HertzAt(static_cast<double>(i) / (kDialPoints - 1));
@@ -445,21 +449,24 @@ TuningDialOutcome TuneDial(std::span<const std::string_view> texts, Drawn drawn)
                          IsPositiveFinite(f.spreadLowHertzPerDegree) &&
                          IsPositiveFinite(f.spreadHighHertzPerDegree) &&
                          (!reached || f.addFarads == 0.0 || IsPositiveFinite(f.addFarads));
-    if (!inRange) return OutOfRange();
+    if (!inRange) return std::nullopt;
     PlaceMarks(f);
+    return f;
+}
 
-    TuningDialOutcome outcome;
-    using F = TuningDialField;
-    outcome.writes.reserve(kTuningDialFieldCount);
-    const auto put = [&outcome](F field, std::string written) {
-        outcome.writes.push_back({field, std::move(written)});
+// Every result's text, in the order of TuningDialField. Each list is written into its one text
+// as it goes: a batch writes millions of them.
+std::vector<FieldWrite> ResultTexts(const TuningDialFigures& f, bool reached) {
+    std::vector<FieldWrite> writes;
+    writes.reserve(kTuningDialFieldCount);
+    const auto put = [&writes](F field, std::string written) {
+        writes.push_back({field, std::move(written)});
     };
     put(F::kAdd, !reached ? "" : f.addFarads == 0.0 ? "0 pF" : CapacitanceText(f.addFarads));
     put(F::kLow, FrequencyText(f.lowHertz));
     put(F::kHigh, FrequencyText(f.highHertz));
     put(F::kSpreadLow, SpreadText(f.spreadLowHertzPerDegree));
     put(F::kSpreadHigh, SpreadText(f.spreadHighHertzPerDegree));
-    // Each list is written into its one text as it goes: a batch writes millions of them.
     std::string dial;
     for (const double hertz : f.dialHertz) {
         if (!dial.empty()) dial += ", ";
@@ -472,18 +479,34 @@ TuningDialOutcome TuneDial(std::span<const std::string_view> texts, Drawn drawn)
         marks.append(mark.frequency).append(" at ").append(mark.angle).append(" deg");
     }
     put(F::kMarks, std::move(marks));
+    return writes;
+}
 
+PanelMessage HighEndOutOfReach(const DialInputs& in, const TuningDialFigures& f) {
+    return {"Cmin, Cself and Stray come to " + CapacitanceText(in.parts * 1e-12) +
+                ", more than the " + CapacitanceText(in.c2 * 1e-12) +
+                " of C2: the high end cannot be reached. With nothing added the dial covers " +
+                FrequencyText(f.lowHertz) + " to " + FrequencyText(f.highHertz) + ".",
+            kCaption, &ProblemOf(P::kHighEndOutOfReach)};
+}
+
+}  // namespace
+
+TuningDialOutcome TuneDial(std::span<const std::string_view> texts, Drawn drawn) {
+    DialInputs inputs;
+    if (std::optional<TuningDialOutcome> refused = ReadInputs(texts, inputs))
+        return std::move(*refused);
+    bool reached = true;
+    std::optional<TuningDialFigures> figures = WorkOutFigures(inputs, reached);
+    if (!figures) return OutOfRange();
+
+    TuningDialOutcome outcome;
+    outcome.writes = ResultTexts(*figures, reached);
     if (!reached) {
         outcome.problem = P::kHighEndOutOfReach;
-        outcome.message = {"Cmin, Cself and Stray come to " + CapacitanceText(parts * 1e-12) +
-                               ", more than the " + CapacitanceText(c2 * 1e-12) +
-                               " of C2: the high end cannot be reached. With nothing added the "
-                               "dial covers " +
-                               FrequencyText(f.lowHertz) + " to " + FrequencyText(f.highHertz) +
-                               ".",
-                           kCaption, &ProblemOf(P::kHighEndOutOfReach)};
+        outcome.message = HighEndOutOfReach(inputs, *figures);
     }
-    outcome.figures = std::move(f);
+    outcome.figures = std::move(*figures);
     if (drawn == Drawn::kNoPictures) return outcome;
     outcome.curve = DrawTuningCurve(outcome.figures);
     outcome.scale = DrawDialScale(outcome.figures, kDialScaleDiameter);

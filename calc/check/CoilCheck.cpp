@@ -3,7 +3,7 @@
 // Sources of the formulas:
 //   - Nagaoka's coefficient: H. Nagaoka, "The inductance coefficients of solenoids", J. Coll.
 //     Sci. Tokyo 27 (1909); in elliptic integrals as in F. W. Grover, "Inductance
-//     Calculations" (1946), and computed here by the arithmetic-geometric mean (CoilMath.cpp).
+//     Calculations" (1946), and computed here by the arithmetic-geometric mean (CoilFormulas.cpp).
 //   - Round wire: E. B. Rosa, "Calculation of the self-inductance of single-layer coils",
 //     Bull. Bureau of Standards 2 (1906), and "The self and mutual inductances of linear
 //     conductors", Bull. BS 4 (1908); Grover's tables of G (his A) and H (his B), and his

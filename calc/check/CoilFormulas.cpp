@@ -1,4 +1,4 @@
-// The coil check's mathematics from +, -, *, / and the square root alone (see CoilMath.h).
+// The coil check's mathematics from +, -, *, / and the square root alone (see CoilFormulas.h).
 
 #include "check/CoilFormulas.h"
 

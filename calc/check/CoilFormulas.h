@@ -17,7 +17,7 @@ namespace lumbrel::coil {
 double NagaokaCoefficient(double diameterOverLength);
 
 // Rosa's correction for the mutual inductance of round turns against the sheet, H(N) (Grover's
-// B): the exact sum for small N and the asymptotic series beyond (see CoilMath.cpp). N >= 1,
+// B): the exact sum for small N and the asymptotic series beyond (see CoilFormulas.cpp). N >= 1,
 // any size; absolute error below 1e-15.
 double RosaH(double turns);
 // The turn count up to which RosaH sums exactly; from the next count on it takes the series.

@@ -1,4 +1,4 @@
-// e^x and the sine and cosine of degrees from +, -, *, / alone (see DialMath.h).
+// e^x and the sine and cosine of degrees from +, -, *, / alone (see Elementary.h).
 
 #include "math/Elementary.h"
 

@@ -90,7 +90,7 @@ std::string FilledText(const FieldSource& source, std::string_view shown);
 // WireIndexOfText), and nothing for any other.
 // The coil check takes its wire the same way, and an entry the list has not is its message
 // that no wire is picked; its wire that does not fit the pitch gives a message and writes
-// together (PanelOutcome.h).
+// together (answer/PanelAnswer.h).
 // Its pictures come with it, in the order of the panel's `pictures`, unless none are asked for.
 PanelAnswer PressPanel(PanelId panel, std::span<const std::string_view> texts, double pi,
                        Drawn drawn = Drawn::kPictures);

@@ -52,7 +52,7 @@ for (const row of reactance) {
 }
 
 // The status box holds two lines; the boxes keep the formats' spaces ("Len=%6.3f",
-// "I=%d\nD = %6.2f" in calc/Coil.cpp), in the document and on the screen, so the texts are
+// "I=%d\nD = %6.2f" in calc/solvers/CoilCalculator.cpp), in the document and on the screen, so the texts are
 // compared exactly: toHaveText would collapse the spaces.
 const coil = [
   { l: "10", d: "1", s: "0.1", turns: "Turns = 44", length: "Len= 4.404", status: "I=8\nD =   0.05" },

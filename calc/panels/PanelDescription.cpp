@@ -145,24 +145,30 @@ PanelAnswer PickWire(std::string_view entry) {
     return PanelAnswer::Writes(FieldWrite(1, WireDiameterText(index)));
 }
 
+// A check's or a dial's outcome as its panel's answer: its results moved past the panel's
+// typed fields, its message, and its pictures in the panel's order; a message that writes
+// nothing has no pictures either.
+PanelAnswer AnswerOf(PanelMessage message, bool hasMessage, std::vector<FieldWrite> results,
+                     std::size_t firstResult, std::vector<Picture> pictures) {
+    for (FieldWrite& write : results) write.field += firstResult;
+    if (results.empty()) return PanelAnswer::MessageWithWrites(std::move(message), {});
+    PanelAnswer answer =
+        hasMessage ? PanelAnswer::MessageWithWrites(std::move(message), std::move(results))
+                   : PanelAnswer::Writes(std::move(results));
+    return std::move(answer).WithPictures(std::move(pictures));
+}
+
 PanelAnswer PressDial(std::span<const std::string_view> texts, Drawn drawn) {
     TuningDialOutcome tuned = TuneDial(texts, drawn);
-    std::vector<FieldWrite> writes;
-    writes.reserve(tuned.writes.size());
-    for (FieldWrite& write : tuned.writes) {
-        writes.emplace_back(kDialFirstResult + write.field, std::move(write.text));
-    }
-    if (writes.empty()) return PanelAnswer::MessageWithWrites(std::move(tuned.message), {});
     std::vector<Picture> pictures;
-    if (drawn == Drawn::kPictures) {
+    if (drawn == Drawn::kPictures && !tuned.writes.empty()) {
         pictures.reserve(kDialPictures.size());
         pictures.emplace_back(std::move(tuned.curve));
         pictures.emplace_back(std::move(tuned.scale));
     }
-    PanelAnswer answer = tuned.HasMessage() ? PanelAnswer::MessageWithWrites(
-                                                  std::move(tuned.message), std::move(writes))
-                                            : PanelAnswer::Writes(std::move(writes));
-    return std::move(answer).WithPictures(std::move(pictures));
+    const bool hasMessage = tuned.HasMessage();
+    return AnswerOf(std::move(tuned.message), hasMessage, std::move(tuned.writes), kDialFirstResult,
+                    std::move(pictures));
 }
 
 // The number a text starts with and the word after it: "1.6" and "pF" of "1.6 pF (estimate)".
@@ -177,18 +183,12 @@ std::string NumberInUnit(std::string_view shown, std::string_view unit) {
 
 PanelAnswer PressCheck(std::span<const std::string_view> in, Drawn drawn) {
     CoilCheckOutcome checked = CheckCoil(in[0], in[1], in[2], WireIndexOfText(in[3]), in[4], drawn);
-    std::vector<FieldWrite> writes;
-    writes.reserve(checked.writes.size());
-    for (FieldWrite& write : checked.writes) {
-        writes.emplace_back(kCheckFirstResult + write.field, std::move(write.text));
-    }
-    if (writes.empty()) return PanelAnswer::MessageWithWrites(std::move(checked.message), {});
     std::vector<Picture> pictures;
-    if (drawn == Drawn::kPictures) pictures.emplace_back(std::move(checked.drawing));
-    PanelAnswer answer = checked.HasMessage() ? PanelAnswer::MessageWithWrites(
-                                                    std::move(checked.message), std::move(writes))
-                                              : PanelAnswer::Writes(std::move(writes));
-    return std::move(answer).WithPictures(std::move(pictures));
+    if (drawn == Drawn::kPictures && !checked.writes.empty())
+        pictures.emplace_back(std::move(checked.drawing));
+    const bool hasMessage = checked.HasMessage();
+    return AnswerOf(std::move(checked.message), hasMessage, std::move(checked.writes),
+                    kCheckFirstResult, std::move(pictures));
 }
 
 }  // namespace

@@ -2,14 +2,12 @@
 // the Coil Calculator, typed into, checked with Enter, read back, and left by keyboard.
 
 #include <QAccessible>
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -193,27 +191,9 @@ int FocusedControl(const CWnd& check) {
     return 0;
 }
 
-// Opens the dialog as a user does, through the main window's system menu, runs `drive` on it
-// and closes it whatever `drive` found.
+// Opens the dialog as a user does, through the main window's system menu.
 bool RunCoilCheck(OpenMainWindow& window, const std::function<void(QWidget*, const CWnd&)>& drive) {
-    QAction* item = nullptr;
-    for (QAction* action : QtAccess::SystemMenuOf(*window)->actions()) {
-        if (action->text() == "C&oil Check...") item = action;
-    }
-    if (item == nullptr) return false;
-    bool driven = false;
-    ModalWatch watch([&](QWidget* box) {
-        const CWnd* check = QtAccess::DialogOf(box);
-        if (check != nullptr && box->windowTitle() == "Coil Check") {
-            drive(box, *check);
-            driven = true;
-        }
-        box->close();
-    });
-    item->trigger();
-    const bool closed = QTest::qWaitFor(
-        [&] { return watch.Seen() && QApplication::activeModalWidget() == nullptr; }, 10000);
-    return closed && driven;
+    return RunFromMenu(window, "C&oil Check...", "Coil Check", drive);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // saved through the file dialog.
 
 #include <QAccessible>
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -11,7 +10,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -32,7 +30,6 @@
 #include "DialDrawing.h"
 #include "MainWindowDriver.h"
 #include "PanelDescription.h"
-#include "QtAccess.h"
 #include "TuningDial.h"
 #include "WireGauge.h"
 #include "resource.h"
@@ -72,30 +69,6 @@ QStringList ShownResults(const CWnd& dial) {
     for (int place = 0; place < lumbrel::kTuningDialFieldCount; ++place)
         shown << ShownText(dial, IDC_DIAL_RESULT_FIRST + place);
     return shown;
-}
-
-// Opens the dialog whose system-menu item is `itemText` and whose title is `title`, runs
-// `drive` on it and closes it whatever `drive` found.
-bool RunFromMenu(OpenMainWindow& window, const QString& itemText, const QString& title,
-                 const std::function<void(QWidget*, const CWnd&)>& drive) {
-    QAction* item = nullptr;
-    for (QAction* action : QtAccess::SystemMenuOf(*window)->actions()) {
-        if (action->text() == itemText) item = action;
-    }
-    if (item == nullptr) return false;
-    bool driven = false;
-    ModalWatch watch([&](QWidget* box) {
-        const CWnd* dialog = QtAccess::DialogOf(box);
-        if (dialog != nullptr && box->windowTitle() == title) {
-            drive(box, *dialog);
-            driven = true;
-        }
-        box->close();
-    });
-    item->trigger();
-    const bool closed = QTest::qWaitFor(
-        [&] { return watch.Seen() && QApplication::activeModalWidget() == nullptr; }, 10000);
-    return closed && driven;
 }
 
 bool RunTuningDial(OpenMainWindow& window,

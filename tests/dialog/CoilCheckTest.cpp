@@ -202,10 +202,11 @@ class CoilCheckTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void workedExampleGivesTheCheckTextsAndItsPublishedFigures() {
+    // The worked example's figures are its table's (tests/cases/check.tsv); the window adds
+    // Enter for Check, a label and a name for each result, and the drawing.
+    void enterChecksAndEveryResultIsLabelledAndDrawn() {
         OpenMainWindow window;
         const lumbrel::CoilCheckOutcome expected = lumbrel::CheckCoil("44", "1", "0.1", kWire22);
-        QStringList shown;
         QStringList labels;
         QStringList names;
         QString drawingText;
@@ -218,7 +219,6 @@ private slots:
             ChooseWire(check, kWire22);
             // Enter in a field presses the default button, Check.
             QTest::keyClick(ControlWidget(check, IDC_CHECK_PITCH), Qt::Key_Return);
-            shown = ShownResults(check);
             for (QLabel* label : box->findChildren<QLabel*>()) labels << label->text();
             for (int place = 0; place < lumbrel::kCoilCheckFieldCount; ++place)
                 names << ControlWidget(check, IDC_CHECK_RESULT_FIRST + place)->accessibleName();
@@ -230,9 +230,6 @@ private slots:
                 box->grab().save(artifacts + "/coil-check-window.png");
         });
         QVERIFY(driven);
-        QCOMPARE(shown, ExpectedResults(expected));
-        // The worked example, as published.
-        QCOMPARE(shown.mid(0, 4), (QStringList{"10.39 uH", "10.04 uH", "9.979 uH", "3.9 % low"}));
         for (int place = 0; place < lumbrel::kCoilCheckFieldCount; ++place) {
             const QString name = Q(std::string(lumbrel::CoilCheckFieldName(FieldAt(place))));
             QVERIFY2(labels.contains(name), qPrintable(name));
@@ -543,9 +540,9 @@ private slots:
         QCOMPARE(selected, kWire14);
     }
 
-    // The turns for a target typed into the dialog, and a target emptied again: the result goes
-    // with it and the other figures stay as they are.
-    void aTargetGivesTheTurnsThatComeToIt() {
+    // A target emptied again after a check with it: the turns for it go with it and the other
+    // figures stay as they are. (Each press alone is a row of tests/cases/check.tsv.)
+    void aTargetEmptiedAgainTakesItsTurnsAway() {
         OpenMainWindow window;
         QString turns;
         QStringList withTarget;
@@ -565,7 +562,6 @@ private slots:
         });
         QVERIFY(driven);
         const int place = static_cast<int>(lumbrel::CoilCheckField::kTargetTurns);
-        QCOMPARE(withTarget[place], QString("42 turns (9.875 uH) or 43 (10.13 uH)"));
         QCOMPARE(withTarget, ExpectedResults(lumbrel::CheckCoil("44", "1", "0.1", kWire22, "10")));
         QCOMPARE(blankAgain[place], QString());
         QCOMPARE(blankAgain, ExpectedResults(lumbrel::CheckCoil("44", "1", "0.1", kWire22)));

@@ -317,9 +317,10 @@ private slots:
         }
     }
 
-    void workedExampleGivesTheCommandLinesTextsAndBothDrawings() {
+    // The worked example's figures are its table's (tests/cases/dial.tsv); the window adds
+    // Enter for Calculate and both drawings.
+    void enterCalculatesAndDrawsBothPictures() {
         OpenMainWindow window;
-        QStringList shown;
         QString drawingText;
         int curveInk = 0;
         int scaleInk = 0;
@@ -330,7 +331,6 @@ private slots:
             // Enter in a field presses the default button, Calculate.
             QTest::keyClick(ControlWidget(dial, Input(lumbrel::TuningDialInput::kC1)),
                             Qt::Key_Return);
-            shown = ShownResults(dial);
             drawingText = ShownText(dial, IDC_DIAL_DRAWING_TEXT);
             curveInk = InkedPixels(box, dial, IDC_DIAL_CURVE);
             scaleInk = InkedPixels(box, dial, IDC_DIAL_SCALE);
@@ -341,14 +341,6 @@ private slots:
         QVERIFY(driven);
         const std::array<std::string_view, 3> texts{"202.306489", "48.909192", "365"};
         const lumbrel::TuningDialOutcome expected = lumbrel::TuneDial(texts);
-        QStringList expectedTexts;
-        for (int place = 0; place < lumbrel::kTuningDialFieldCount; ++place)
-            expectedTexts << Q(expected.TextOf(static_cast<lumbrel::TuningDialField>(place)));
-        QCOMPARE(shown, expectedTexts);
-        // As `lumbrel-calc dial L=202.306489 C2=48.909192 C1=365 Law=slc` writes them.
-        QCOMPARE(shown.mid(1, 4),
-                 (QStringList{"550.0 kHz", "1.600 MHz", "1.347 kHz/deg", "33.17 kHz/deg"}));
-        QVERIFY(shown[6].startsWith("600 kHz at 32.6 deg; 700 kHz at "));
         QCOMPARE(drawingText, Q(expected.curve.description + " " + expected.scale.description));
         QCOMPARE(curveInkBefore, 0);
         QVERIFY2(curveInk > 2000, qPrintable(QString::number(curveInk)));

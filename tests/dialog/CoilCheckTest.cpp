@@ -2,14 +2,12 @@
 // the Coil Calculator, typed into, checked with Enter, read back, and left by keyboard.
 
 #include <QAccessible>
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -193,27 +191,9 @@ int FocusedControl(const CWnd& check) {
     return 0;
 }
 
-// Opens the dialog as a user does, through the main window's system menu, runs `drive` on it
-// and closes it whatever `drive` found.
+// Opens the dialog as a user does, through the main window's system menu.
 bool RunCoilCheck(OpenMainWindow& window, const std::function<void(QWidget*, const CWnd&)>& drive) {
-    QAction* item = nullptr;
-    for (QAction* action : QtAccess::SystemMenuOf(*window)->actions()) {
-        if (action->text() == "C&oil Check...") item = action;
-    }
-    if (item == nullptr) return false;
-    bool driven = false;
-    ModalWatch watch([&](QWidget* box) {
-        const CWnd* check = QtAccess::DialogOf(box);
-        if (check != nullptr && box->windowTitle() == "Coil Check") {
-            drive(box, *check);
-            driven = true;
-        }
-        box->close();
-    });
-    item->trigger();
-    const bool closed = QTest::qWaitFor(
-        [&] { return watch.Seen() && QApplication::activeModalWidget() == nullptr; }, 10000);
-    return closed && driven;
+    return RunFromMenu(window, "C&oil Check...", "Coil Check", drive);
 }
 
 }  // namespace
@@ -222,10 +202,11 @@ class CoilCheckTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void workedExampleGivesTheCheckTextsAndItsPublishedFigures() {
+    // The worked example's figures are its table's (tests/cases/check.tsv); the window adds
+    // Enter for Check, a label and a name for each result, and the drawing.
+    void enterChecksAndEveryResultIsLabelledAndDrawn() {
         OpenMainWindow window;
         const lumbrel::CoilCheckOutcome expected = lumbrel::CheckCoil("44", "1", "0.1", kWire22);
-        QStringList shown;
         QStringList labels;
         QStringList names;
         QString drawingText;
@@ -238,7 +219,6 @@ private slots:
             ChooseWire(check, kWire22);
             // Enter in a field presses the default button, Check.
             QTest::keyClick(ControlWidget(check, IDC_CHECK_PITCH), Qt::Key_Return);
-            shown = ShownResults(check);
             for (QLabel* label : box->findChildren<QLabel*>()) labels << label->text();
             for (int place = 0; place < lumbrel::kCoilCheckFieldCount; ++place)
                 names << ControlWidget(check, IDC_CHECK_RESULT_FIRST + place)->accessibleName();
@@ -250,9 +230,6 @@ private slots:
                 box->grab().save(artifacts + "/coil-check-window.png");
         });
         QVERIFY(driven);
-        QCOMPARE(shown, ExpectedResults(expected));
-        // The worked example, as published.
-        QCOMPARE(shown.mid(0, 4), (QStringList{"10.39 uH", "10.04 uH", "9.979 uH", "3.9 % low"}));
         for (int place = 0; place < lumbrel::kCoilCheckFieldCount; ++place) {
             const QString name = Q(std::string(lumbrel::CoilCheckFieldName(FieldAt(place))));
             QVERIFY2(labels.contains(name), qPrintable(name));
@@ -563,9 +540,9 @@ private slots:
         QCOMPARE(selected, kWire14);
     }
 
-    // The turns for a target typed into the dialog, and a target emptied again: the result goes
-    // with it and the other figures stay as they are.
-    void aTargetGivesTheTurnsThatComeToIt() {
+    // A target emptied again after a check with it: the turns for it go with it and the other
+    // figures stay as they are. (Each press alone is a row of tests/cases/check.tsv.)
+    void aTargetEmptiedAgainTakesItsTurnsAway() {
         OpenMainWindow window;
         QString turns;
         QStringList withTarget;
@@ -585,7 +562,6 @@ private slots:
         });
         QVERIFY(driven);
         const int place = static_cast<int>(lumbrel::CoilCheckField::kTargetTurns);
-        QCOMPARE(withTarget[place], QString("42 turns (9.875 uH) or 43 (10.13 uH)"));
         QCOMPARE(withTarget, ExpectedResults(lumbrel::CheckCoil("44", "1", "0.1", kWire22, "10")));
         QCOMPARE(blankAgain[place], QString());
         QCOMPARE(blankAgain, ExpectedResults(lumbrel::CheckCoil("44", "1", "0.1", kWire22)));

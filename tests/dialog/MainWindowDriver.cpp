@@ -1,10 +1,12 @@
 #include "MainWindowDriver.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -80,6 +82,28 @@ OpenMainWindow::OpenMainWindow() : m_dialog(std::make_unique<CCalculatorDlg>()) 
 
 OpenMainWindow::~OpenMainWindow() {
     m_dialog->DestroyWindow();
+}
+
+bool RunFromMenu(OpenMainWindow& window, const QString& itemText, const QString& title,
+                 const std::function<void(QWidget*, const CWnd&)>& drive) {
+    QAction* item = nullptr;
+    for (QAction* action : QtAccess::SystemMenuOf(*window)->actions()) {
+        if (action->text() == itemText) item = action;
+    }
+    if (item == nullptr) return false;
+    bool driven = false;
+    ModalWatch watch([&](QWidget* box) {
+        const CWnd* dialog = QtAccess::DialogOf(box);
+        if (dialog != nullptr && box->windowTitle() == title) {
+            drive(box, *dialog);
+            driven = true;
+        }
+        box->close();
+    });
+    item->trigger();
+    const bool closed = QTest::qWaitFor(
+        [&] { return watch.Seen() && QApplication::activeModalWidget() == nullptr; }, 10000);
+    return closed && driven;
 }
 
 ModalWatch::ModalWatch(std::function<void(QWidget*)> act)

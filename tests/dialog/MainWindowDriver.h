@@ -38,6 +38,12 @@ private:
     std::unique_ptr<CCalculatorDlg> m_dialog;
 };
 
+// Opens the dialog that the main window's system menu item `itemText` opens and whose title is
+// `title`, runs `drive` on it and closes it whatever `drive` found. Whether `drive` ran and the
+// dialog closed again.
+bool RunFromMenu(OpenMainWindow& window, const QString& itemText, const QString& title,
+                 const std::function<void(QWidget*, const CWnd&)>& drive);
+
 // Runs `act` on the next modal window that comes up (a message box, the About box, or the
 // main window run by DoModal), from inside its modal loop. A window that does not come up
 // within a few seconds is reported by Seen() staying false.

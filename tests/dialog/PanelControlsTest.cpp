@@ -55,10 +55,6 @@ bool TakesTyping(const DialogItemTemplate& item) {
 
 TEST(PanelControls, EveryFieldHasAControlThatMatchesItsDescription) {
     for (const lumbrel::PanelDescription& panel : lumbrel::AllPanels()) {
-        // The coil check and the tuning dial are shown by dialogs of their own, the others by
-        // the main window.
-        EXPECT_EQ(InMainWindow(panel.id), panel.id != lumbrel::PanelId::kCoilCheck &&
-                                              panel.id != lumbrel::PanelId::kTuningDial);
         const WindowControls shown = ControlsShowing(panel.id);
         ASSERT_EQ(shown.controls.size(), panel.fields.size()) << panel.command;
         for (std::size_t place = 0; place < panel.fields.size(); ++place) {

@@ -1,5 +1,5 @@
-// The panels as a person uses them: values typed into the fields, a button clicked, the
-// results read back from the controls.
+// What the main window's panels do beyond their worked cases (PanelCasesTest.cpp): the CLR
+// buttons, and a field holding more than a press reads of it.
 
 #include <QTest>
 
@@ -54,86 +54,6 @@ private slots:
 
         ClickButton(*dialog, button);  // an empty field stays empty
         QCOMPARE(ShownTexts(*dialog), expected);
-    }
-
-    void workedExamples_data() {
-        QTest::addColumn<FieldTexts>("typed");
-        QTest::addColumn<int>("button");
-        QTest::addColumn<FieldTexts>("shown");
-
-        QTest::newRow("Resonant F")
-            << FieldTexts{{IDC_RES_L, "10"}, {IDC_RES_C, "100"}} << IDC_RES_CALC
-            << FieldTexts{{IDC_RES_F, "5.032921e+006"}, {IDC_COIL_STATUS, "3.1416"}};
-        QTest::newRow("Resonant L") << FieldTexts{{IDC_RES_C, "100"}, {IDC_RES_F, "1000000"}}
-                                    << IDC_RES_CALC << FieldTexts{{IDC_RES_L, "2.53303e+002"}};
-        QTest::newRow("Resonant C") << FieldTexts{{IDC_RES_L, "10"}, {IDC_RES_F, "5.032921e+006"}}
-                                    << IDC_RES_CALC << FieldTexts{{IDC_RES_C, "1.00000e+002"}};
-
-        QTest::newRow("Inductive X") << FieldTexts{{IDC_XL_L, "10"}, {IDC_XL_F, "1000000"}}
-                                     << IDC_XL_CALC << FieldTexts{{IDC_XL_X, "6.283e+001"}};
-        QTest::newRow("Inductive L") << FieldTexts{{IDC_XL_X, "6.283e+001"}, {IDC_XL_F, "1000000"}}
-                                     << IDC_XL_CALC << FieldTexts{{IDC_XL_L, "1.000e+001"}};
-        QTest::newRow("Inductive F") << FieldTexts{{IDC_XL_X, "1000"}, {IDC_XL_L, "100"}}
-                                     << IDC_XL_CALC << FieldTexts{{IDC_XL_F, "1.592e+006"}};
-        QTest::newRow("Capacitive X") << FieldTexts{{IDC_XC_C, "100"}, {IDC_XC_F, "1000000"}}
-                                      << IDC_XC_CALC << FieldTexts{{IDC_XC_X, "1.592e+003"}};
-        QTest::newRow("Capacitive C") << FieldTexts{{IDC_XC_X, "1.592e+003"}, {IDC_XC_F, "1000000"}}
-                                      << IDC_XC_CALC << FieldTexts{{IDC_XC_C, "9.997e+001"}};
-        QTest::newRow("Capacitive F") << FieldTexts{{IDC_XC_X, "1000"}, {IDC_XC_C, "100"}}
-                                      << IDC_XC_CALC << FieldTexts{{IDC_XC_F, "1.592e+006"}};
-
-        QTest::newRow("Coil 10/1/0.1")
-            << FieldTexts{{IDC_COIL_L, "10"}, {IDC_COIL_DIAMETER, "1"}, {IDC_COIL_SPACING, "0.1"}}
-            << IDC_COIL_CALC
-            << FieldTexts{{IDC_COIL_TURNS, "Turns = 44"},
-                          {IDC_COIL_LENGTH, "Len= 4.404"},
-                          {IDC_COIL_STATUS, "I=8\nD =   0.05"}};
-        QTest::newRow("Coil 1/0.5/0.05")
-            << FieldTexts{{IDC_COIL_L, "1"}, {IDC_COIL_DIAMETER, "0.5"}, {IDC_COIL_SPACING, "0.05"}}
-            << IDC_COIL_CALC
-            << FieldTexts{{IDC_COIL_TURNS, "Turns = 11"},
-                          {IDC_COIL_LENGTH, "Len= 0.560"},
-                          {IDC_COIL_STATUS, "I=3\nD =   0.04"}};
-        QTest::newRow("Coil, spacing blank")
-            << FieldTexts{{IDC_COIL_L, "10"}, {IDC_COIL_DIAMETER, "1"}} << IDC_COIL_CALC
-            << FieldTexts{{IDC_COIL_TURNS, "Turns = 0"},
-                          {IDC_COIL_LENGTH, "Len=-1.#IO"},
-                          {IDC_COIL_STATUS, "I=0\nD =  -1.#J"}};
-
-        QTest::newRow("Tank 530k-1.7M")
-            << FieldTexts{{IDC_TANK_FLOW, "530000"},
-                          {IDC_TANK_FHIGH, "1700000"},
-                          {IDC_TANK_C1, "365"}}
-            << IDC_TANK_CALC << FieldTexts{{IDC_TANK_L, "223.042971"}, {IDC_TANK_C2, "39.296501"}};
-        QTest::newRow("Tank, range upside down")
-            << FieldTexts{{IDC_TANK_FLOW, "2000000"},
-                          {IDC_TANK_FHIGH, "1000000"},
-                          {IDC_TANK_C1, "100"}}
-            << IDC_TANK_CALC
-            << FieldTexts{{IDC_TANK_L, "-189.977219"}, {IDC_TANK_C2, "-133.333333"}};
-        QTest::newRow("Tank, all empty")
-            << FieldTexts{} << IDC_TANK_CALC
-            << FieldTexts{{IDC_TANK_L, "-1.#IND00"}, {IDC_TANK_C2, "-1.#IND00"}};
-    }
-    void workedExamples() {
-        QFETCH(FieldTexts, typed);
-        QFETCH(int, button);
-        QFETCH(FieldTexts, shown);
-        OpenMainWindow dialog;
-        std::map<int, QString> expected = ShownTexts(*dialog);
-        for (const FieldText& field : typed) {
-            TypeInto(*dialog, field.id, field.text);
-            expected[field.id] = field.text;
-        }
-        for (const FieldText& field : shown) expected[field.id] = field.text;
-
-        ClickButton(*dialog, button);
-        QCOMPARE(ShownTexts(*dialog), expected);
-
-        if (button == IDC_TANK_CALC || button == IDC_COIL_CALC) {
-            ClickButton(*dialog, button);  // these panels overwrite their results alike
-            QCOMPARE(ShownTexts(*dialog), expected);
-        }
     }
 
     // Each text is 300 characters long; the number in its first 255 (254 in the tank panel)

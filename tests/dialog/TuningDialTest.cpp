@@ -3,7 +3,6 @@
 // saved through the file dialog.
 
 #include <QAccessible>
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -11,7 +10,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -72,30 +70,6 @@ QStringList ShownResults(const CWnd& dial) {
     for (int place = 0; place < lumbrel::kTuningDialFieldCount; ++place)
         shown << ShownText(dial, IDC_DIAL_RESULT_FIRST + place);
     return shown;
-}
-
-// Opens the dialog whose system-menu item is `itemText` and whose title is `title`, runs
-// `drive` on it and closes it whatever `drive` found.
-bool RunFromMenu(OpenMainWindow& window, const QString& itemText, const QString& title,
-                 const std::function<void(QWidget*, const CWnd&)>& drive) {
-    QAction* item = nullptr;
-    for (QAction* action : QtAccess::SystemMenuOf(*window)->actions()) {
-        if (action->text() == itemText) item = action;
-    }
-    if (item == nullptr) return false;
-    bool driven = false;
-    ModalWatch watch([&](QWidget* box) {
-        const CWnd* dialog = QtAccess::DialogOf(box);
-        if (dialog != nullptr && box->windowTitle() == title) {
-            drive(box, *dialog);
-            driven = true;
-        }
-        box->close();
-    });
-    item->trigger();
-    const bool closed = QTest::qWaitFor(
-        [&] { return watch.Seen() && QApplication::activeModalWidget() == nullptr; }, 10000);
-    return closed && driven;
 }
 
 bool RunTuningDial(OpenMainWindow& window,
@@ -344,9 +318,10 @@ private slots:
         }
     }
 
-    void workedExampleGivesTheCommandLinesTextsAndBothDrawings() {
+    // The worked example's figures are its table's (tests/cases/dial.tsv); the window adds
+    // Enter for Calculate and both drawings.
+    void enterCalculatesAndDrawsBothPictures() {
         OpenMainWindow window;
-        QStringList shown;
         QString drawingText;
         int curveInk = 0;
         int scaleInk = 0;
@@ -357,7 +332,6 @@ private slots:
             // Enter in a field presses the default button, Calculate.
             QTest::keyClick(ControlWidget(dial, Input(lumbrel::TuningDialInput::kC1)),
                             Qt::Key_Return);
-            shown = ShownResults(dial);
             drawingText = ShownText(dial, IDC_DIAL_DRAWING_TEXT);
             curveInk = InkedPixels(box, dial, IDC_DIAL_CURVE);
             scaleInk = InkedPixels(box, dial, IDC_DIAL_SCALE);
@@ -368,14 +342,6 @@ private slots:
         QVERIFY(driven);
         const std::array<std::string_view, 3> texts{"202.306489", "48.909192", "365"};
         const lumbrel::TuningDialOutcome expected = lumbrel::TuneDial(texts);
-        QStringList expectedTexts;
-        for (int place = 0; place < lumbrel::kTuningDialFieldCount; ++place)
-            expectedTexts << Q(expected.TextOf(static_cast<lumbrel::TuningDialField>(place)));
-        QCOMPARE(shown, expectedTexts);
-        // As `lumbrel-calc dial L=202.306489 C2=48.909192 C1=365 Law=slc` writes them.
-        QCOMPARE(shown.mid(1, 4),
-                 (QStringList{"550.0 kHz", "1.600 MHz", "1.347 kHz/deg", "33.17 kHz/deg"}));
-        QVERIFY(shown[6].startsWith("600 kHz at 32.6 deg; 700 kHz at "));
         QCOMPARE(drawingText, Q(expected.curve.description + " " + expected.scale.description));
         QCOMPARE(curveInkBefore, 0);
         QVERIFY2(curveInk > 2000, qPrintable(QString::number(curveInk)));

@@ -218,4 +218,10 @@ std::string Where(const PanelDescription& panel, const CaseRow& row) {
            (row.reason.empty() ? "" : " (" + row.reason + ")");
 }
 
+std::vector<PanelId> EveryPanel() {
+    std::vector<PanelId> panels;
+    for (const PanelDescription& panel : AllPanels()) panels.push_back(panel.id);
+    return panels;
+}
+
 }  // namespace lumbrel::cases

@@ -30,6 +30,9 @@ struct CaseTable {
     std::vector<std::string> errors;  // what in the file is not as README.md says
 };
 
+// Every panel, in the order of PanelId: every panel has its table.
+std::vector<PanelId> EveryPanel();
+
 // The panel's table, read once.
 const CaseTable& TableOf(PanelId panel);
 

@@ -170,11 +170,7 @@ TEST_P(PanelCases, AllRowsAsOneBatch) {
     EXPECT_EQ(result.status, messages == 0 ? 0 : 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, PanelCases,
-                         ::testing::Values(PanelId::kResonance, PanelId::kInductiveReactance,
-                                           PanelId::kCapacitiveReactance, PanelId::kCoil,
-                                           PanelId::kTank, PanelId::kWire, PanelId::kCoilCheck,
-                                           PanelId::kTuningDial),
+INSTANTIATE_TEST_SUITE_P(Tables, PanelCases, ::testing::ValuesIn(cases::EveryPanel()),
                          [](const ::testing::TestParamInfo<PanelId>& panel) {
                              return std::string(Describe(panel.param).command);
                          });

@@ -68,11 +68,7 @@ TEST_P(PanelCases, EveryProblemHasARow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, PanelCases,
-                         ::testing::Values(PanelId::kResonance, PanelId::kInductiveReactance,
-                                           PanelId::kCapacitiveReactance, PanelId::kCoil,
-                                           PanelId::kTank, PanelId::kWire, PanelId::kCoilCheck,
-                                           PanelId::kTuningDial),
+INSTANTIATE_TEST_SUITE_P(Tables, PanelCases, ::testing::ValuesIn(EveryPanel()),
                          [](const ::testing::TestParamInfo<PanelId>& panel) {
                              return std::string(Describe(panel.param).command);
                          });

@@ -51,8 +51,8 @@ bool PositiveFinite(double value) {
     return value > 0.0 && value <= 1.7976931348623157e308;
 }
 
-// A message box of a few lines under a short title: the longest message, the coil check's
-// overlap with its sizes written out, is under 300 characters.
+// A message box of a sentence or two, a few figures in it, under a short title ("Coil Check"):
+// a message that grew past these would echo a typed text or a figure written out of bounds.
 constexpr std::size_t kLongestMessage = 512;
 constexpr std::size_t kLongestCaption = 40;
 

@@ -1,11 +1,11 @@
 // Every panel pressed as the front ends press it (PressPanel), pictures and all, with arbitrary
 // field texts: the first byte picks the panel, the rest is its typed fields in its read order,
-// each at most 255 bytes as a window's fields hold them. A wire size is mostly an entry of the
-// list, as the list is used. Beyond not crashing (ASan and UBSan are on): a message names one
-// of its panel's problems and comes with writes only for a problem that comes with figures,
-// every text is within its field's limit, the pictures are the panel's or none, and every
-// point of them is finite and inside them, with a whole SVG. The coil check's and the tuning
-// dial's figures are checked as well, from their cores, which must answer as the press did.
+// each at most 255 bytes as a window's fields hold them. A wire size is picked from the list as
+// often as it is typed. Beyond not crashing (ASan and UBSan are on): a message names one of its
+// panel's problems and comes with writes only for a problem that comes with figures, every text
+// is within its field's limit, the pictures are the panel's or none, and every point of them is
+// finite and inside them, with a whole SVG. The coil check's and the tuning dial's figures are
+// checked as well, from their cores, which must answer as the press did.
 //
 // A seed starts with its panel's number as a digit ('6' for the coil check): only the low four
 // bits of the first byte count, so that a seed stays readable and keeps its panel when one is
@@ -381,7 +381,7 @@ void RequireWire(std::span<const std::string_view> in, const PanelAnswer& answer
 
 // The panel's typed fields, in its read order. A wire size is first a flag and then, from the
 // input's end, an index into the list, as the coil check's own fuzzing has always taken it:
-// an entry of the list picked, or (rarely) a text typed after the other fields.
+// an entry of the list picked, or else a text typed after the other fields.
 std::vector<std::string> TypedFields(const PanelDescription& panel, FuzzedDataProvider& provider) {
     const std::size_t count = panel.readOrder.size();
     std::vector<std::optional<std::string>> picked(count);
@@ -435,7 +435,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case PanelId::kWire:
             RequireWire(in, answer);
             break;
-        default:
+        default:  // the solves: their writes' limit (RequireAnswer) is their own check
             break;
     }
     return 0;

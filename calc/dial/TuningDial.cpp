@@ -442,9 +442,11 @@ std::optional<TuningDialFigures> WorkOutFigures(const DialInputs& in, bool& reac
         f.dialHertz[static_cast<std::size_t>(i)] =
             f.tuning.HertzAt(static_cast<double>(i) / (kDialPoints - 1));
     }
-    const bool inRange = IsPositiveFinite(lowEnd) && IsPositiveFinite(f.tuning.henries) &&
-                         IsPositiveFinite(f.tuning.lowEndFarads) &&
-                         IsPositiveFinite(f.tuning.highEndFarads) && IsPositiveFinite(f.lowHertz) &&
+    // A subnormal coil or capacitance keeps a few bits only, and a dial of it would not even
+    // rise from end to end: it is as far beyond the dial as one that underflows.
+    const bool inRange = IsPositiveFinite(lowEnd) && IsPositiveNormal(f.tuning.henries) &&
+                         IsPositiveNormal(f.tuning.lowEndFarads) &&
+                         IsPositiveNormal(f.tuning.highEndFarads) && IsPositiveFinite(f.lowHertz) &&
                          IsPositiveFinite(f.highHertz) &&
                          IsPositiveFinite(f.spreadLowHertzPerDegree) &&
                          IsPositiveFinite(f.spreadHighHertzPerDegree) &&

@@ -62,6 +62,10 @@ bool IsBlankText(std::string_view text);
 inline bool IsPositiveFinite(double value) {
     return value > 0.0 && value <= 1.7976931348623157e308;
 }
+// The same, and no subnormal: a figure that keeps a double's whole precision.
+inline bool IsPositiveNormal(double value) {
+    return value >= 0x1p-1022 && value <= 1.7976931348623157e308;
+}
 double ReadNumber(std::string_view text);
 bool ReadsPastDouble(std::string_view text);
 // The nearest double to digits x 10^exponent: what ReadNumber gives for the text

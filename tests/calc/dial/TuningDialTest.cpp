@@ -516,6 +516,9 @@ INSTANTIATE_TEST_SUITE_P(
             {"200", "48.9", "365", "", "1e-400", "", "", ""}, P::kOutOfRange, kRangeMessage},
         MessageCase{
             {"200", "48.9", "365", "", "", "", "", "1e-400"}, P::kOutOfRange, kRangeMessage},
+        // Capacitances of a few subnormal steps in farads: a dial of them would not rise.
+        MessageCase{{"1", "32e-312", "1e-312", "", "", "", "", ""}, P::kOutOfRange, kRangeMessage},
+        MessageCase{{"1e-318", "48.9", "365", "", "", "", "", ""}, P::kOutOfRange, kRangeMessage},
         // A zero written as one is still a zero, not a number lost.
         MessageCase{{"200", "48.9", "365", "", "", "", "", "0e-400"}, P::kSpan, kSpanMessage}));
 

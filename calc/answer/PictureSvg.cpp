@@ -28,10 +28,6 @@ std::string PictureSvg(const Picture& picture, PictureForm form) {
                       picture);
 }
 
-PlainPicture PlainMarksOf(const Picture& picture) {
-    return std::visit([](const auto& drawing) { return PlainMarksOf(drawing); }, picture);
-}
-
 const std::string& PictureDescription(const Picture& picture) {
     return std::visit([](const auto& drawing) -> const std::string& { return drawing.description; },
                       picture);

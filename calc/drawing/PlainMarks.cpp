@@ -57,7 +57,7 @@ void WireCut(MarkList& marks, const CoilDrawingWireCut& cut) {
     }
 }
 
-// Two slanted strokes from top to bottom at x, a letter apart at most: a length left out of
+// Two slanted strokes from top to bottom at x, half a letter apart: a length left out of
 // the picture.
 void Break(MarkList& marks, double x, double top, double bottom, double fontSize) {
     const double half = fontSize / 2.0;

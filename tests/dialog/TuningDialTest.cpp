@@ -594,7 +594,7 @@ private slots:
                     if (!InkNear(box, dial, IDC_DIAL_SCALE, scale, x, y))
                         missing << QString("r %1 at %2 deg").arg(arc.radius).arg(on);
                 }
-                // The middle of the circle's part the arc leaves out.
+                // The middle of the stretch of circle the arc leaves out.
                 const double off = arc.toDegrees + (360.0 - sweep) / 2.0;
                 const auto [x, y] = at(off);
                 if (InkNear(box, dial, IDC_DIAL_SCALE, scale, x, y))

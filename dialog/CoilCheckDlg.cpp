@@ -1,18 +1,17 @@
 #include "CoilCheckDlg.h"
 
 #include <algorithm>
-#include <cmath>
 #include <span>
-#include <utility>
-#include <variant>
 
 #include "CDC.h"
 #include "CDataExchange.h"
-#include "CGdiObject.h"
 #include "MessageMap.h"
 #include "PanelControls.h"
 #include "PanelPress.h"
+#include "PicturePainter.h"
+#include "answer/PictureSvg.h"
 #include "check/CoilCheck.h"
+#include "drawing/CoilDrawing.h"
 #include "panels/PanelDescription.h"
 #include "resource.h"
 #include "solvers/WireGauge.h"
@@ -20,15 +19,6 @@
 static_assert(IDC_CHECK_RESULT_COUNT == lumbrel::kCoilCheckFieldCount);
 
 namespace {
-
-// The drawing's larger side in logical units: fine enough that a thin wire keeps its true
-// thickness, small enough that no coordinate overflows, whatever the coil's size.
-constexpr double kDrawingUnits = 100000.0;
-// Room between the frame and the drawing, in pixels.
-constexpr int kDrawingInset = 4;
-
-constexpr COLORREF kCopper = RGB(0xC4, 0x6F, 0x1D);
-constexpr COLORREF kOverlap = RGB(0xD2, 0x1F, 0x1F);
 
 // The check's controls, from the lowest number to the highest: a change of any of them is
 // heard, and the panel's description says which are the fields a check reads.
@@ -45,10 +35,6 @@ bool IsTypedField(UINT id) {
         if (kCheckControls[place] == static_cast<int>(id)) return fields[place].typed;
     }
     return false;
-}
-
-UINT AlignOf(lumbrel::CoilDrawingAnchor anchor) {
-    return anchor == lumbrel::CoilDrawingAnchor::kMiddle ? TA_CENTER : TA_LEFT;
 }
 
 }  // namespace
@@ -114,10 +100,10 @@ void CCoilCheckDlg::PickTheWireItsTextNames() {
 // message, so that the overlap is in view while the message explains it.
 void CCoilCheckDlg::TakeFigures(const lumbrel::PanelAnswer& answer) {
     const std::span<const lumbrel::Picture> pictures = answer.GetPictures();
-    const auto* drawing =
-        pictures.empty() ? nullptr : std::get_if<lumbrel::CoilDrawing>(&pictures.front());
-    m_drawing = drawing != nullptr ? *drawing : lumbrel::CoilDrawing{};
-    m_staticDrawingText.SetWindowText(m_drawing.description.c_str());
+    const lumbrel::Picture* drawing = pictures.empty() ? nullptr : &pictures.front();
+    m_drawing = drawing != nullptr ? lumbrel::PlainMarksOf(*drawing) : lumbrel::PlainPicture{};
+    m_staticDrawingText.SetWindowText(
+        drawing != nullptr ? lumbrel::PictureDescription(*drawing).c_str() : "");
     Invalidate();
     m_texts.KeepTexts(lumbrel::PanelId::kCoilCheck,
                       ShownPanelTexts(*this, lumbrel::PanelId::kCoilCheck));
@@ -141,130 +127,5 @@ void CCoilCheckDlg::OnFieldChange(UINT id) {
 
 void CCoilCheckDlg::OnPaint() {
     CPaintDC dc(this);
-    if (m_drawing.IsEmpty()) return;
-    CRect frame;
-    m_staticDrawing.GetWindowRect(&frame);
-    ScreenToClient(&frame);
-    DrawCoil(dc, frame);
-}
-
-// The check's picture, scaled alike both ways to fill the frame and centred in it.
-void CCoilCheckDlg::DrawCoil(CDC& dc, const CRect& frame) const {
-    const lumbrel::CoilDrawing& drawing = m_drawing;
-    const double units = kDrawingUnits / std::max(drawing.width, drawing.height);
-    const auto u = [units](double inches) { return static_cast<int>(std::lround(inches * units)); };
-    const double roomWidth = frame.Width() - 2 * kDrawingInset;
-    const double roomHeight = frame.Height() - 2 * kDrawingInset;
-    if (roomWidth <= 0 || roomHeight <= 0) return;
-    const double pixelsPerInch = std::min(roomWidth / drawing.width, roomHeight / drawing.height);
-    const int viewWidth = std::max(1, static_cast<int>(std::lround(drawing.width * pixelsPerInch)));
-    const int viewHeight =
-        std::max(1, static_cast<int>(std::lround(drawing.height * pixelsPerInch)));
-    dc.SetMapMode(MM_ANISOTROPIC);
-    dc.SetWindowExt(std::max(1, u(drawing.width)), std::max(1, u(drawing.height)));
-    dc.SetViewportExt(viewWidth, viewHeight);
-    dc.SetViewportOrg(frame.left + (frame.Width() - viewWidth) / 2,
-                      frame.top + (frame.Height() - viewHeight) / 2);
-
-    const COLORREF ink = GetSysColor(COLOR_WINDOWTEXT);
-    CPen outline(PS_SOLID, 0, ink);
-    CPen dashed(PS_DASH, 0, ink);
-    CPen none(PS_NULL, 0, ink);
-    // Two pixels wide at the drawn scale.
-    CPen overlapOutline(PS_SOLID, std::max(1, u(2.0 / pixelsPerInch)), kOverlap);
-    CBrush formerFill(GetSysColor(COLOR_3DLIGHT));
-    CBrush enamel(ink);
-    CBrush copper(kCopper);
-    CBrush overlapHatch(HS_DIAGCROSS, kOverlap);
-    CBrush hollow;  // never created: no fill
-
-    CPen* oldPen = dc.SelectObject(&outline);
-    CBrush* oldBrush = dc.SelectObject(&formerFill);
-    const lumbrel::CoilDrawingRectangle& former = drawing.former;
-    dc.Rectangle(u(former.x), u(former.y), u(former.x + former.width), u(former.y + former.height));
-    dc.SelectObject(&dashed);
-    dc.MoveTo(u(former.x), u(drawing.axisY));
-    dc.LineTo(u(former.x + former.width), u(drawing.axisY));
-
-    // Each cut of a wire: the enamel and the copper inside it. An overlapping turn is red,
-    // hatched and outlined over its copper, so that where turns cut into each other the red
-    // lines cross.
-    const auto circle = [&dc, &u](double x, double y, double radius) {
-        dc.Ellipse(u(x - radius), u(y - radius), u(x + radius), u(y + radius));
-    };
-    const auto wireCut = [&](const lumbrel::CoilDrawingWireCut& cut) {
-        dc.SelectObject(&none);
-        if (cut.overlaps) {
-            dc.SelectObject(&copper);
-            circle(cut.x, cut.y, cut.bareRadius);
-            dc.SelectObject(&overlapOutline);
-            dc.SelectObject(&overlapHatch);
-            circle(cut.x, cut.y, cut.radius);
-        } else {
-            dc.SelectObject(&enamel);
-            circle(cut.x, cut.y, cut.radius);
-            dc.SelectObject(&copper);
-            circle(cut.x, cut.y, cut.bareRadius);
-        }
-    };
-    for (const lumbrel::CoilDrawingTurn& turn : drawing.turns) {
-        wireCut({turn.x, turn.yAbove, turn.radius, turn.bareRadius, turn.overlaps});
-        wireCut({turn.xBelow, turn.yBelow, turn.radius, turn.bareRadius, turn.overlaps});
-    }
-
-    dc.SelectObject(&outline);
-    // Two slanted strokes from top to bottom: a length left out of the picture.
-    const double half = drawing.fontSize / 2.0;
-    const auto strokes = [&](double x, double top, double bottom) {
-        for (const double dx : {-half / 2.0, half / 2.0}) {
-            dc.MoveTo(u(x + dx - half / 2.0), u(top));
-            dc.LineTo(u(x + dx + half / 2.0), u(bottom));
-        }
-    };
-    if (drawing.broken) {
-        strokes(drawing.breakX, drawing.breakTop, drawing.breakBottom);
-    }
-
-    LOGFONT letters;
-    letters.lfHeight = -std::max(1, u(drawing.fontSize));
-    CFont font;
-    font.CreateFontIndirect(&letters);
-    CFont* oldFont = dc.SelectObject(&font);
-    dc.SetTextColor(ink);
-    const auto text = [&dc, &u](const lumbrel::CoilDrawingText& shown) {
-        dc.SetTextAlign(AlignOf(shown.anchor) | TA_BASELINE);
-        dc.TextOut(u(shown.x), u(shown.y), shown.text.c_str());
-    };
-    const double tick = drawing.fontSize / 3.0;
-    const auto dimension = [&](const lumbrel::CoilDrawingDimension& mark) {
-        dc.MoveTo(u(mark.x1), u(mark.y1));
-        dc.LineTo(u(mark.x2), u(mark.y2));
-        // Ticks across each end.
-        const bool horizontal = mark.y1 == mark.y2;
-        for (const auto& [x, y] : {std::pair{mark.x1, mark.y1}, std::pair{mark.x2, mark.y2}}) {
-            dc.MoveTo(u(horizontal ? x : x - tick), u(horizontal ? y - tick : y));
-            dc.LineTo(u(horizontal ? x : x + tick), u(horizontal ? y + tick : y));
-        }
-        text({mark.labelX, mark.labelY, mark.label, mark.anchor});
-    };
-    dimension(drawing.length);
-    dimension(drawing.diameter);
-
-    const lumbrel::CoilDrawingDetail& detail = drawing.detail;
-    dc.SelectObject(&hollow);
-    circle(detail.markX, detail.markY, detail.markRadius);
-    text(detail.markLetter);
-    dc.SelectObject(&formerFill);
-    const lumbrel::CoilDrawingRectangle& strip = detail.former;
-    dc.Rectangle(u(strip.x), u(strip.y), u(strip.x + strip.width), u(strip.y + strip.height));
-    for (const lumbrel::CoilDrawingWireCut& cut : detail.wires) wireCut(cut);
-    dc.SelectObject(&outline);
-    if (detail.pitchBroken) {
-        strokes(detail.breakX, detail.breakTop, detail.breakBottom);
-    }
-    for (const lumbrel::CoilDrawingDimension& mark : detail.dimensions) dimension(mark);
-    text(detail.title);
-    dc.SelectObject(oldFont);
-    dc.SelectObject(oldBrush);
-    dc.SelectObject(oldPen);
+    PaintPicture(dc, *this, m_staticDrawing, m_drawing);
 }

@@ -11,9 +11,7 @@
 #include "CEdit.h"
 #include "CStatic.h"
 #include "PanelFill.h"
-#include "drawing/CoilDrawing.h"
-
-class CDC;
+#include "drawing/PlainMarks.h"
 
 class CCoilCheckDlg : public CDialog {
 public:
@@ -35,10 +33,9 @@ private:
     void TakeFigures(const lumbrel::PanelAnswer& answer);
     void OnFieldChange(UINT id);
     void OnPaint();
-    void DrawCoil(CDC& dc, const CRect& frame) const;
 
     PanelTextKeeper& m_texts;
-    lumbrel::CoilDrawing m_drawing;
+    lumbrel::PlainPicture m_drawing;
     CEdit m_editTurns;
     CEdit m_editDiameter;
     CEdit m_editPitch;

@@ -1,19 +1,16 @@
 #include "TuningDialDlg.h"
 
-#include <algorithm>
-#include <cmath>
 #include <span>
 #include <string>
-#include <utility>
 #include <variant>
 
 #include "CDC.h"
 #include "CDataExchange.h"
 #include "CFileDialog.h"
-#include "CGdiObject.h"
 #include "CString.h"
 #include "MessageMap.h"
 #include "PanelPress.h"
+#include "PicturePainter.h"
 #include "WholeFileWrite.h"
 #include "panels/PanelDescription.h"
 
@@ -22,34 +19,11 @@ static_assert(IDC_DIAL_RESULT_COUNT == lumbrel::kTuningDialFieldCount);
 
 namespace {
 
-// The larger side of a picture in logical units: fine enough for a hairline tick, small enough
-// that no coordinate overflows.
-constexpr double kDrawingUnits = 100000.0;
-// Room between a frame and its picture, in pixels.
-constexpr int kDrawingInset = 4;
-// The smallest letters drawn on screen, in pixels (the font's em): a picture scaled down to
-// fit its frame keeps its texts readable, where paper would have them at true size.
-constexpr double kLeastLetterPixels = 10.0;
-// An arc is drawn as straight pieces of at most this many degrees.
-constexpr double kArcStepDegrees = 2.0;
-
 constexpr std::size_t kLawPlace = static_cast<std::size_t>(lumbrel::TuningDialInput::kLaw);
 
 constexpr const char* kSaveCaption = "Save Dial";
 constexpr const char* kSaveFileName = "dial.svg";
 constexpr const char* kSaveFilter = "SVG image|*.svg|";
-
-UINT AlignOf(lumbrel::DialAnchor anchor) {
-    switch (anchor) {
-        case lumbrel::DialAnchor::kStart:
-            return TA_LEFT;
-        case lumbrel::DialAnchor::kMiddle:
-            return TA_CENTER;
-        case lumbrel::DialAnchor::kEnd:
-            return TA_RIGHT;
-    }
-    return TA_LEFT;
-}
 
 }  // namespace
 
@@ -115,9 +89,11 @@ void CTuningDialDlg::TakeFigures(const lumbrel::PanelAnswer& answer) {
             place < pictures.size() ? std::get_if<lumbrel::DialDrawing>(&pictures[place]) : nullptr;
         return drawing != nullptr ? *drawing : lumbrel::DialDrawing{};
     };
-    m_curve = dialPicture(0);
+    const lumbrel::DialDrawing curve = dialPicture(0);
     m_scale = dialPicture(1);
-    const std::string said = m_curve.description + " " + m_scale.description;
+    m_curveMarks = lumbrel::PlainMarksOf(curve);
+    m_scaleMarks = lumbrel::PlainMarksOf(m_scale);
+    const std::string said = curve.description + " " + m_scale.description;
     m_staticDrawingText.SetWindowText(said.c_str());
     Invalidate();
     m_texts.KeepTexts(lumbrel::PanelId::kTuningDial,
@@ -142,91 +118,6 @@ void CTuningDialDlg::OnSaveDial() {
 
 void CTuningDialDlg::OnPaint() {
     CPaintDC dc(this);
-    if (!m_curve.IsEmpty()) Draw(dc, m_staticCurve, m_curve);
-    if (!m_scale.IsEmpty()) Draw(dc, m_staticScale, m_scale);
-}
-
-// A picture in millimetres, scaled alike both ways to fill its frame and centred in it, every
-// mark in the window's text colour.
-void CTuningDialDlg::Draw(CDC& dc, const CStatic& frameControl,
-                          const lumbrel::DialDrawing& drawing) const {
-    CRect frame;
-    frameControl.GetWindowRect(&frame);
-    ScreenToClient(&frame);
-    const double units = kDrawingUnits / std::max(drawing.width, drawing.height);
-    const auto u = [units](double mm) { return static_cast<int>(std::lround(mm * units)); };
-    const double roomWidth = frame.Width() - 2 * kDrawingInset;
-    const double roomHeight = frame.Height() - 2 * kDrawingInset;
-    if (roomWidth <= 0 || roomHeight <= 0) return;
-    const double pixelsPerMm = std::min(roomWidth / drawing.width, roomHeight / drawing.height);
-    const int viewWidth = std::max(1, static_cast<int>(std::lround(drawing.width * pixelsPerMm)));
-    const int viewHeight = std::max(1, static_cast<int>(std::lround(drawing.height * pixelsPerMm)));
-    dc.SetMapMode(MM_ANISOTROPIC);
-    dc.SetWindowExt(std::max(1, u(drawing.width)), std::max(1, u(drawing.height)));
-    dc.SetViewportExt(viewWidth, viewHeight);
-    dc.SetViewportOrg(frame.left + (frame.Width() - viewWidth) / 2,
-                      frame.top + (frame.Height() - viewHeight) / 2);
-
-    const COLORREF ink = GetSysColor(COLOR_WINDOWTEXT);
-    // A stroke keeps its width where it is wider than a pixel; a finer one is a hairline.
-    const auto strokeUnits = [&](lumbrel::DialInk kind) {
-        const double mm = lumbrel::StrokeOf(kind);
-        return mm * pixelsPerMm < 1.5 ? 0 : u(mm);
-    };
-    const auto withPen = [&](lumbrel::DialInk kind, bool dashed, const auto& draw) {
-        CPen pen(dashed ? PS_DASH : PS_SOLID, strokeUnits(kind), ink);
-        CPen* old = dc.SelectObject(&pen);
-        draw();
-        dc.SelectObject(old);
-    };
-
-    for (const lumbrel::DialArc& arc : drawing.arcs) {
-        withPen(arc.ink, false, [&] {
-            // Angles clockwise from straight up, on a screen whose y runs downwards.
-            const auto at = [&](double degrees) {
-                const double radians = degrees * 3.14159265358979323846 / 180.0;
-                return std::pair{u(arc.cx + arc.radius * std::sin(radians)),
-                                 u(arc.cy - arc.radius * std::cos(radians))};
-            };
-            const double sweep = arc.toDegrees - arc.fromDegrees;
-            const int pieces =
-                std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / kArcStepDegrees)));
-            const auto [x0, y0] = at(arc.fromDegrees);
-            dc.MoveTo(x0, y0);
-            for (int i = 1; i <= pieces; ++i) {
-                const auto [x, y] = at(arc.fromDegrees + sweep * i / pieces);
-                dc.LineTo(x, y);
-            }
-        });
-    }
-    for (const lumbrel::DialLine& line : drawing.lines) {
-        withPen(line.ink, false, [&] {
-            dc.MoveTo(u(line.x1), u(line.y1));
-            dc.LineTo(u(line.x2), u(line.y2));
-        });
-    }
-    for (const lumbrel::DialPolyline& polyline : drawing.polylines) {
-        if (polyline.points.empty()) continue;
-        withPen(polyline.ink, !polyline.dashes.empty(), [&] {
-            dc.MoveTo(u(polyline.points.front().x), u(polyline.points.front().y));
-            for (const lumbrel::DialPoint& point : polyline.points)
-                dc.LineTo(u(point.x), u(point.y));
-        });
-    }
-
-    dc.SetTextColor(ink);
-    for (const lumbrel::DialText& shown : drawing.texts) {
-        LOGFONT letters;
-        const double size = std::max(shown.size, kLeastLetterPixels / pixelsPerMm);
-        letters.lfHeight = -std::max(1, u(size));
-        letters.lfWeight = shown.bold ? 700 : FW_NORMAL;
-        // Clockwise degrees in the drawing, counterclockwise tenths for the font.
-        letters.lfEscapement = -static_cast<int>(std::lround(shown.rotation * 10.0));
-        CFont font;
-        font.CreateFontIndirect(&letters);
-        CFont* oldFont = dc.SelectObject(&font);
-        dc.SetTextAlign(AlignOf(shown.anchor) | TA_BASELINE);
-        dc.TextOut(u(shown.x), u(shown.y), shown.text.c_str());
-        dc.SelectObject(oldFont);
-    }
+    PaintPicture(dc, *this, m_staticCurve, m_curveMarks);
+    PaintPicture(dc, *this, m_staticScale, m_scaleMarks);
 }

@@ -13,9 +13,8 @@
 #include "PanelFill.h"
 #include "dial/TuningDial.h"
 #include "drawing/DialDrawing.h"
+#include "drawing/PlainMarks.h"
 #include "resource.h"
-
-class CDC;
 
 class CTuningDialDlg : public CDialog {
 public:
@@ -38,11 +37,11 @@ private:
     void TakeFigures(const lumbrel::PanelAnswer& answer);
     void OnSaveDial();
     void OnPaint();
-    void Draw(CDC& dc, const CStatic& frame, const lumbrel::DialDrawing& drawing) const;
 
     PanelTextKeeper& m_texts;
-    lumbrel::DialDrawing m_curve;
-    lumbrel::DialDrawing m_scale;
+    lumbrel::DialDrawing m_scale;  // what Save Dial writes
+    lumbrel::PlainPicture m_curveMarks;
+    lumbrel::PlainPicture m_scaleMarks;
     std::array<CEdit, IDC_DIAL_INPUT_COUNT> m_edits;  // the law's place holds the list instead
     CComboBox m_comboLaw;
     std::array<CEdit, IDC_DIAL_RESULT_COUNT> m_results;

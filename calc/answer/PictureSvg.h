@@ -1,10 +1,11 @@
 #pragma once
-// Any of a panel's pictures as SVG, and what it says to a screen reader, whichever kind it is:
-// the front ends show a panel's pictures by these alone.
+// Any of a panel's pictures as SVG, as plain marks to paint, and what it says to a screen
+// reader, whichever kind it is: the front ends show a panel's pictures by these alone.
 
 #include <string>
 
 #include "answer/PanelAnswer.h"
+#include "drawing/PlainMarks.h"
 
 namespace lumbrel {
 
@@ -15,6 +16,8 @@ enum class PictureForm {
 
 // Empty for an empty picture.
 std::string PictureSvg(const Picture& picture, PictureForm form);
+// No marks for an empty picture.
+PlainPicture PlainMarksOf(const Picture& picture);
 const std::string& PictureDescription(const Picture& picture);
 
 }  // namespace lumbrel

@@ -43,6 +43,10 @@ public:
     BOOL LineTo(int x, int y);
     BOOL Rectangle(int x1, int y1, int x2, int y2);
     BOOL Ellipse(int x1, int y1, int x2, int y2);  // the ellipse within that rectangle
+    // Lines through the points, joined, neither using nor moving the current position; a
+    // polygon joins its last point to its first and fills the inside.
+    BOOL Polyline(const CPoint* points, int count);
+    BOOL Polygon(const CPoint* points, int count);
     BOOL TextOut(int x, int y, const char* text);
 
     HDC m_hDC = nullptr;

@@ -107,6 +107,7 @@ inline constexpr UINT TA_RIGHT = 2;
 inline constexpr UINT TA_CENTER = 6;
 inline constexpr UINT TA_BASELINE = 24;
 inline constexpr int FW_NORMAL = 400;
+inline constexpr int FW_BOLD = 700;
 
 struct CPoint {
     int x = 0;

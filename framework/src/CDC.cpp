@@ -1,6 +1,7 @@
 #include "CDC.h"
 
 #include <QPainter>
+#include <QPolygon>
 #include <QTransform>
 
 #include "CGdiObject.h"
@@ -139,6 +140,29 @@ BOOL CDC::Rectangle(int x1, int y1, int x2, int y2) {
 BOOL CDC::Ellipse(int x1, int y1, int x2, int y2) {
     if (m_hDC == nullptr) return FALSE;
     m_hDC->painter->drawEllipse(QRectF(QPointF(x1, y1), QPointF(x2, y2)));
+    return TRUE;
+}
+
+namespace {
+
+QPolygon PolygonOf(const CPoint* points, int count) {
+    QPolygon polygon;
+    polygon.reserve(count);
+    for (int i = 0; i < count; ++i) polygon.append(QPoint(points[i].x, points[i].y));
+    return polygon;
+}
+
+}  // namespace
+
+BOOL CDC::Polyline(const CPoint* points, int count) {
+    if (m_hDC == nullptr || points == nullptr || count < 2) return FALSE;
+    m_hDC->painter->drawPolyline(PolygonOf(points, count));
+    return TRUE;
+}
+
+BOOL CDC::Polygon(const CPoint* points, int count) {
+    if (m_hDC == nullptr || points == nullptr || count < 2) return FALSE;
+    m_hDC->painter->drawPolygon(PolygonOf(points, count));
     return TRUE;
 }
 

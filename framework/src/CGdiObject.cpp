@@ -94,7 +94,7 @@ BOOL CFont::CreateFontIndirect(const LOGFONT* logFont) {
     // Qt's pixel size is the letters'.
     const int height = logFont->lfHeight < 0 ? -logFont->lfHeight : logFont->lfHeight * 4 / 5;
     handle->font.setPixelSize(height > 0 ? height : 1);
-    handle->font.setWeight(logFont->lfWeight >= 700 ? QFont::Bold : QFont::Normal);
+    handle->font.setWeight(logFont->lfWeight >= FW_BOLD ? QFont::Bold : QFont::Normal);
     handle->escapement = logFont->lfEscapement;
     m_hObject = handle;
     return TRUE;

@@ -18,12 +18,15 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "MainWindowDriver.h"
@@ -200,6 +203,31 @@ QString CselfFilledFrom(const CheckedCoil& coil) {
     const lumbrel::FieldSource* cself = lumbrel::SourceOf(lumbrel::PanelId::kTuningDial, 5);
     if (cself == nullptr) return "<no source>";
     return Q(lumbrel::FilledText(*cself, checked.TextOf(lumbrel::CoilCheckField::kCapacitance)));
+}
+
+// Whether the frame `frameId` shows ink within a pixel of where `drawing` puts the point
+// (x, y) in millimetres, the drawing scaled alike both ways to fill the frame less four pixels
+// all round and centred in it.
+bool InkNear(QWidget* box, const CWnd& dial, int frameId, const lumbrel::DialDrawing& drawing,
+             double x, double y) {
+    constexpr int kInset = 4;
+    const QRect frame = ControlWidget(dial, frameId)->geometry();
+    const QImage image = box->grab(frame).toImage();
+    const double pixelsPerMm = std::min((frame.width() - 2 * kInset) / drawing.width,
+                                        (frame.height() - 2 * kInset) / drawing.height);
+    const double left = (frame.width() - drawing.width * pixelsPerMm) / 2.0;
+    const double top = (frame.height() - drawing.height * pixelsPerMm) / 2.0;
+    const int px = static_cast<int>(std::lround(left + x * pixelsPerMm));
+    const int py = static_cast<int>(std::lround(top + y * pixelsPerMm));
+    const QColor background = box->palette().color(QPalette::Window);
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (image.rect().contains(px + dx, py + dy) &&
+                image.pixelColor(px + dx, py + dy) != background)
+                return true;
+        }
+    }
+    return false;
 }
 
 std::string WorkedExampleDialSvg() {
@@ -502,6 +530,47 @@ private slots:
         QVERIFY(seen.message.criticalIcon);
         QVERIFY(!QFileInfo::exists(path));
         QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
+    }
+
+    // The scale's arcs are painted where the drawing puts them, as its SVG does: along their
+    // span, and nowhere on the rest of their circles.
+    void scaleArcsArePaintedOnTheirCirclesAlongTheirSpan() {
+        OpenMainWindow window;
+        const std::array<std::string_view, 3> texts{"202.306489", "48.909192", "365"};
+        const lumbrel::DialDrawing scale = lumbrel::TuneDial(texts).scale;
+        QStringList missing;
+        QStringList stray;
+        int arcs = 0;
+        const bool driven = RunTuningDial(window, [&](QWidget* box, const CWnd& dial) {
+            TypeWorkedExample(dial);
+            ClickButton(dial, IDC_DIAL_CALC);
+            for (const lumbrel::DialArc& arc : scale.arcs) {
+                const double sweep = arc.toDegrees - arc.fromDegrees;
+                if (sweep >= 360.0) continue;
+                ++arcs;
+                const auto at = [&](double degrees) {
+                    const double radians = degrees * 3.14159265358979323846 / 180.0;
+                    return std::pair{arc.cx + arc.radius * std::sin(radians),
+                                     arc.cy - arc.radius * std::cos(radians)};
+                };
+                constexpr int kSamples = 8;
+                for (int i = 0; i <= kSamples; ++i) {
+                    const double on = arc.fromDegrees + sweep * i / kSamples;
+                    const auto [x, y] = at(on);
+                    if (!InkNear(box, dial, IDC_DIAL_SCALE, scale, x, y))
+                        missing << QString("r %1 at %2 deg").arg(arc.radius).arg(on);
+                }
+                // The middle of the stretch of circle the arc leaves out.
+                const double off = arc.toDegrees + (360.0 - sweep) / 2.0;
+                const auto [x, y] = at(off);
+                if (InkNear(box, dial, IDC_DIAL_SCALE, scale, x, y))
+                    stray << QString("r %1 at %2 deg").arg(arc.radius).arg(off);
+            }
+        });
+        QVERIFY(driven);
+        QCOMPARE(arcs, 2);  // the frequency scale and the logging scale
+        QCOMPARE(missing, QStringList{});
+        QCOMPARE(stray, QStringList{});
     }
 
 private:

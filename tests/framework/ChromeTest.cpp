@@ -107,6 +107,7 @@ private slots:
     void iconsAndTheMinimizedPaint();
     void paintWithoutAnEntryIsTheDefault();
     void drawingCallsMapLogicalUnitsOntoPixels();
+    void polylinesJoinTheirPointsAndPolygonsFillThem();
     void helpGoesToTheDialogThenTheApplication();
     void stringsLoadByNumber();
 };
@@ -313,6 +314,42 @@ void ChromeTest::drawingCallsMapLogicalUnitsOntoPixels() {
     }
     // A hatch leaves what lies beneath showing between its lines.
     QVERIFY2(hatched > 500 && clear > 500, qPrintable(QString("%1 %2").arg(hatched).arg(clear)));
+}
+
+void ChromeTest::polylinesJoinTheirPointsAndPolygonsFillThem() {
+    // Right of the test template's controls, at one logical unit a pixel: an open L from
+    // (440, 40) down to (440, 100) and across to (500, 100), then a red triangle filled below
+    // it, and a line from where the current position was left before the two.
+    ChromeDialog dialog;
+    QVERIFY(dialog.Create(IDD_TEST));
+    dialog.draw = [&](CDC& dc) {
+        CPen blue(PS_SOLID, 3, RGB(0, 0, 255));
+        CPen none(PS_NULL, 0, RGB(0, 0, 0));
+        CBrush red(RGB(255, 0, 0));
+        CPen* oldPen = dc.SelectObject(&blue);
+        dc.MoveTo(540, 40);
+        const CPoint corner[] = {{440, 40}, {440, 100}, {500, 100}};
+        dc.Polyline(corner, 3);
+        dc.LineTo(600, 40);
+        dc.SelectObject(&none);
+        CBrush* oldBrush = dc.SelectObject(&red);
+        const CPoint triangle[] = {{440, 120}, {520, 120}, {440, 200}};
+        dc.Polygon(triangle, 3);
+        dc.SelectObject(oldBrush);
+        dc.SelectObject(oldPen);
+    };
+    const QImage image = QtAccess::WidgetOf(dialog)->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QColor background = QtAccess::WidgetOf(dialog)->palette().color(QPalette::Window);
+    const auto at = [&](int x, int y) { return image.pixelColor(QPoint(x, y) * ratio); };
+    const QColor blue(Qt::blue);
+    QCOMPARE(at(440, 70), blue);              // down the L
+    QCOMPARE(at(470, 100), blue);             // and across
+    QCOMPARE(at(470, 70), background);        // an open polyline: its ends are not joined
+    QCOMPARE(at(570, 40), blue);              // the line from where MoveTo left the position
+    QCOMPARE(at(490, 40), background);        // the polyline did not move it
+    QCOMPARE(at(460, 140), QColor(Qt::red));  // inside the triangle
+    QCOMPARE(at(510, 190), background);       // beyond its slanted side
 }
 
 void ChromeTest::helpGoesToTheDialogThenTheApplication() {

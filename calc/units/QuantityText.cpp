@@ -108,6 +108,18 @@ std::string CoilQuantityText(double value, int significant, CoilQuantity quantit
     return PositionalDigits(rounded.digits, shift + 1) + " " + units.units[chosen].name;
 }
 
+std::string PicofaradText(double farads, int significant) {
+    constexpr int kPicofarad = -12;
+    if (IsPositiveFinite(farads)) {
+        const RoundedDigits rounded = Round(farads, significant);
+        // Hundreds of pF, the one decade CoilQuantityText writes in nF below 1 nF.
+        if (rounded.exponent == kPicofarad + 2)
+            return PositionalDigits(rounded.digits, 3) + " " +
+                   CoilUnitName(CoilQuantity::kCapacitance, kPicofarad);
+    }
+    return CoilQuantityText(farads, significant, CoilQuantity::kCapacitance);
+}
+
 std::string PlainNumberText(double value, int significant) {
     if (!IsPositiveFinite(value)) return {};
     const RoundedDigits rounded = Round(value, significant);

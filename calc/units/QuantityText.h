@@ -10,6 +10,9 @@ namespace lumbrel {
 // e conversion of the value itself, moved by the unit: rounded once, never rescaled first.
 enum class CoilQuantity { kInductance, kCapacitance, kFrequency, kResistance };
 std::string CoilQuantityText(double value, int significant, CoilQuantity quantity);
+// A capacitance as CoilQuantityText writes it, but in pF from 100 pF up to what rounds below
+// 1000 pF ("268.5 pF", not "0.2685 nF"): for a figure that stands beside fields typed in pF.
+std::string PicofaradText(double farads, int significant);
 // The name of the quantity's unit of 10^power of its base unit ("kHz" for a frequency's 3), as
 // CoilQuantityText writes it; the base unit's for a power it has no unit of.
 std::string CoilUnitName(CoilQuantity quantity, int power);

@@ -84,12 +84,15 @@ async function solve(panel, texts) {
 }
 
 // The text the element `id` opens with when its source shows `shown` (the check's turns are
-// the count in the coil's "Turns = 44").
-async function filledText(id, shown) {
+// the count in the coil's "Turns = 44"), and its source's panel was last pressed with `typed`
+// (the dial's L and C2 are the tank's answer to them, whole).
+async function filledText(id, shown, typed) {
   const exports = await core;
   const idLength = putField(exports, 0, id);
   const shownLength = putField(exports, 1, shown);
-  return answerText(exports, exports.lumbrel_fill(idLength, shownLength));
+  const written = typed.map((text, k) => putField(exports, 2 + k, text));
+  new Int32Array(exports.memory.buffer, exports.lumbrel_lengths(), 2 + written.length).set(written, 2);
+  return answerText(exports, exports.lumbrel_fill(idLength, shownLength, written.length));
 }
 
 // ---- the page -------------------------------------------------------------------------------
@@ -219,7 +222,9 @@ async function fillFrom(part) {
   for (const element of document.querySelectorAll("[data-from]")) {
     const source = byId(element.dataset.from);
     if (!source || !part.contains(source)) continue;
-    const text = await filledText(element.id, shownText(source));
+    const reads = source.closest("form.panel")?.dataset.reads;
+    const typed = reads ? reads.split(" ").map((id) => byId(id).value) : [];
+    const text = await filledText(element.id, shownText(source), typed);
     if (text === shownText(element)) continue;
     setField(element.id, text);
     changed.add(element.form);

@@ -278,10 +278,37 @@ private slots:
         const QString cselfNumber = Q(lumbrel::FilledText(*cself, selfCapacitance));
         QVERIFY2(!cselfNumber.isEmpty() && Q(selfCapacitance).startsWith(cselfNumber + " pF"),
                  qPrintable(Q(selfCapacitance)));
-        QCOMPARE(fields, (QStringList{"202.306489", "48.909192", "365", "Straight-line capacitance",
-                                      "", cselfNumber, "", ""}));
+        // The tank's answer whole, not the six decimals it shows.
+        QCOMPARE(fields, (QStringList{"202.30648922416077", "48.909191583610195", "365",
+                                      "Straight-line capacitance", "", cselfNumber, "", ""}));
         QCOMPARE(laws, (QStringList{"Straight-line capacitance", "Straight-line wavelength",
                                     "Straight-line frequency", "Logarithmic (midline)"}));
+    }
+
+    // The dial opens with the tank's last answer, as it was pressed: a C1 typed after the press
+    // is no part of it, and L and C2 are whole, so that the dial's ends are the tank's band and
+    // its 146 MHz edge a mark at the end of the dial.
+    void opensWithTheTanksLastAnswerWhole() {
+        OpenMainWindow window;
+        TypeInto(*window, IDC_TANK_FLOW, "144000000");
+        TypeInto(*window, IDC_TANK_FHIGH, "146000000");
+        TypeInto(*window, IDC_TANK_C1, "10");
+        ClickButton(*window, IDC_TANK_CALC);
+        QCOMPARE(ShownText(*window, IDC_TANK_L), QString("0.003324"));
+        TypeInto(*window, IDC_TANK_C1, "20");
+        QStringList fields;
+        QStringList shown;
+        const bool driven = RunTuningDial(window, [&](QWidget*, const CWnd& dial) {
+            for (int place = 0; place < 3; ++place)
+                fields << ShownText(dial, IDC_DIAL_INPUT_FIRST + place);
+            ClickButton(dial, IDC_DIAL_CALC);
+            shown = ShownResults(dial);
+        });
+        QVERIFY(driven);
+        QCOMPARE(fields, (QStringList{"0.003323820492600373", "357.5172413793075", "10"}));
+        QCOMPARE(shown.mid(1, 2), (QStringList{"144.0 MHz", "146.0 MHz"}));
+        QVERIFY2(shown[6].startsWith("144 MHz at 0.0 deg; "), qPrintable(shown[6]));
+        QVERIFY2(shown[6].endsWith("; 146 MHz at 180.0 deg"), qPrintable(shown[6]));
     }
 
     // The dial opens with the self-capacitance of the last check that gave figures, whatever was

@@ -203,10 +203,11 @@ function shownText(element) {
   return element instanceof HTMLInputElement ? element.value : element.textContent;
 }
 
-// The figures and picture of a form marked data-figures-of-fields (the coil check's) belong to
-// the fields it was pressed with: when any field it reads changes, typed, picked or filled,
-// they would describe another coil, so they go until it is pressed again. (The other panels
-// keep their answers beside new texts, as the window's do.)
+// The figures and pictures of a form marked data-figures-of-fields (a panel whose description
+// says its figures belong to its fields: the coil check's, the dial's) belong to the fields it
+// was pressed with: when any field it reads changes, typed, picked or filled, they would
+// describe another coil or dial, so they go until it is pressed again. (The other panels keep
+// their answers beside new texts, as the window's do.)
 function clearFigures(form) {
   for (const result of form.querySelectorAll("output, [data-drawing]")) setField(result.id, "");
 }

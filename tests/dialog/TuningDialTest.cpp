@@ -454,6 +454,70 @@ private slots:
         QVERIFY2(marks.linesRoom >= 4, qPrintable(QString::number(marks.linesRoom)));
     }
 
+    // The figures and both pictures belong to the fields they were worked out from, as the
+    // check's do: a field typed, a law picked, takes them away, and a press refused after that
+    // shows none of the last dial's beside the fields it refuses.
+    void aChangedFieldTakesTheFiguresAndPicturesAway() {
+        OpenMainWindow window;
+        struct Seen {
+            QStringList results;
+            QString drawingText;
+            int curveInk = -1;
+            int scaleInk = -1;
+        };
+        const auto look = [](QWidget* box, const CWnd& dial) {
+            return Seen{ShownResults(dial), ShownText(dial, IDC_DIAL_DRAWING_TEXT),
+                        InkedPixels(box, dial, IDC_DIAL_CURVE),
+                        InkedPixels(box, dial, IDC_DIAL_SCALE)};
+        };
+        Seen pressed;
+        Seen spanTyped;
+        Seen refused;
+        Seen again;
+        Seen lawPicked;
+        bool messageSeen = false;
+        const bool driven = RunTuningDial(window, [&](QWidget* box, const CWnd& dial) {
+            TypeWorkedExample(dial);
+            ClickButton(dial, IDC_DIAL_CALC);
+            box->repaint();
+            pressed = look(box, dial);
+            Type(dial, Input(lumbrel::TuningDialInput::kSpan), "400");
+            box->repaint();
+            spanTyped = look(box, dial);
+            ModalWatch message([&](QWidget* modal) { ReadAndDismissMessageBox(modal); });
+            ClickButton(dial, IDC_DIAL_CALC);
+            messageSeen = QTest::qWaitFor([&] { return message.Seen(); }, 5000);
+            box->repaint();
+            refused = look(box, dial);
+            Type(dial, Input(lumbrel::TuningDialInput::kSpan), "180");
+            ClickButton(dial, IDC_DIAL_CALC);
+            box->repaint();
+            again = look(box, dial);
+            // Picked as a user does with the keyboard, from the first law onto the next.
+            auto* laws = qobject_cast<QComboBox*>(
+                ControlWidget(dial, Input(lumbrel::TuningDialInput::kLaw)));
+            laws->setFocus();
+            QTest::keyClick(laws, Qt::Key_Down);
+            box->repaint();
+            lawPicked = look(box, dial);
+        });
+        QVERIFY(driven);
+        QVERIFY(messageSeen);
+        const QStringList none(lumbrel::kTuningDialFieldCount, QString());
+        QCOMPARE(pressed.results[1], QString("550.0 kHz"));
+        QVERIFY(!pressed.drawingText.isEmpty());
+        QVERIFY2(pressed.curveInk > 2000 && pressed.scaleInk > 2000,
+                 qPrintable(QString::number(pressed.curveInk)));
+        for (const Seen* seen : {&spanTyped, &refused, &lawPicked}) {
+            QCOMPARE(seen->results, none);
+            QCOMPARE(seen->drawingText, QString());
+            QCOMPARE(seen->curveInk, 0);
+            QCOMPARE(seen->scaleInk, 0);
+        }
+        QCOMPARE(again.results, pressed.results);
+        QCOMPARE(again.drawingText, pressed.drawingText);
+    }
+
     void badInductanceShowsTheDialsMessageAndTheFocusReturns() {
         OpenMainWindow window;
         const std::array<std::string_view, 3> texts{"-1", "48.909192", "365"};

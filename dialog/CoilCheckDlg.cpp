@@ -27,16 +27,6 @@ constexpr std::span<const int> kCheckControls =
 constexpr int kFirstCheckControl = std::ranges::min(kCheckControls);
 constexpr int kLastCheckControl = std::ranges::max(kCheckControls);
 
-// Whether `id` shows a field that the user types (or picks) and a check reads.
-bool IsTypedField(UINT id) {
-    const std::span<const lumbrel::PanelField> fields =
-        lumbrel::Describe(lumbrel::PanelId::kCoilCheck).fields;
-    for (std::size_t place = 0; place < fields.size() && place < kCheckControls.size(); ++place) {
-        if (kCheckControls[place] == static_cast<int>(id)) return fields[place].typed;
-    }
-    return false;
-}
-
 }  // namespace
 
 CCoilCheckDlg::CCoilCheckDlg(PanelTextKeeper& texts, CWnd* parent)
@@ -112,14 +102,8 @@ void CCoilCheckDlg::TakeFigures(const lumbrel::PanelAnswer& answer) {
 // The figures and the drawing belong to the fields they were checked from: a change of any
 // field a check reads, whichever it is, takes them away until the next check.
 void CCoilCheckDlg::OnFieldChange(UINT id) {
-    if (!IsTypedField(id)) return;
-    const std::span<const lumbrel::PanelField> fields =
-        lumbrel::Describe(lumbrel::PanelId::kCoilCheck).fields;
-    for (std::size_t place = 0; place < fields.size() && place < kCheckControls.size(); ++place) {
-        if (fields[place].typed) continue;
-        CWnd* result = GetDlgItem(kCheckControls[place]);
-        if (result != nullptr) result->SetWindowText("");
-    }
+    if (!ClearFiguresOnFieldChange(*this, lumbrel::PanelId::kCoilCheck, static_cast<int>(id)))
+        return;
     m_drawing = {};
     m_staticDrawingText.SetWindowText("");
     Invalidate();

@@ -78,11 +78,13 @@ private:
     // PanelTextKeeper
     std::string ShownText(lumbrel::PanelId panel, std::size_t place) const override;
     void KeepTexts(lumbrel::PanelId panel, PanelTexts texts) override;
+    const PanelTexts& AnsweredTexts(lumbrel::PanelId panel) const override;
     std::string ChosenWireText() const;
 
     double m_pi = 0.0;
     // A dialog's controls are gone once it closes: its panel's texts stay here, by panel, for
-    // the dialogs opened after it to fill from.
+    // the dialogs opened after it to fill from; this window's panels' as their last press that
+    // wrote figures left them, for the fields filled from their answers.
     std::array<PanelTexts, lumbrel::kPanelCount> m_keptTexts;
     CEdit m_editTankFLow;
     CEdit m_editTankL;

@@ -16,7 +16,9 @@
 #include "solvers/WireGauge.h"
 
 void CCalculatorDlg::CalculatePanel(lumbrel::PanelId panel) {
-    PressShownPanel(*this, panel, m_pi);
+    PressShownPanel(*this, panel, m_pi, [this, panel](const lumbrel::PanelAnswer&) {
+        KeepTexts(panel, ShownPanelTexts(*this, panel));
+    });
 }
 
 void CCalculatorDlg::OnCalcRes() {
@@ -66,6 +68,10 @@ std::string CCalculatorDlg::ShownText(lumbrel::PanelId panel, std::size_t place)
 
 void CCalculatorDlg::KeepTexts(lumbrel::PanelId panel, PanelTexts texts) {
     m_keptTexts[static_cast<std::size_t>(panel)] = std::move(texts);
+}
+
+const PanelTexts& CCalculatorDlg::AnsweredTexts(lumbrel::PanelId panel) const {
+    return m_keptTexts[static_cast<std::size_t>(panel)];
 }
 
 // The wire list says the entry picked from it, as its diameter field answers to it: a text

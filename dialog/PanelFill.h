@@ -17,12 +17,15 @@ using PanelTexts = std::vector<std::string>;
 // What every panel's fields show, as the main window knows it: its own panels show theirs in
 // its controls all along; a panel with a dialog of its own is kept as it stood after the
 // dialog's last press that wrote figures, since the dialog and its controls are gone once it
-// closes.
+// closes. Every panel's fields are kept so after each such press, for the fields filled from
+// its answer (lumbrel::FillRule::kAnswer).
 class PanelTextKeeper {
 public:
     // Empty for a field it has no text for.
     virtual std::string ShownText(lumbrel::PanelId panel, std::size_t place) const = 0;
     virtual void KeepTexts(lumbrel::PanelId panel, PanelTexts texts) = 0;
+    // As the panel's last press that wrote figures left them; none before its first.
+    virtual const PanelTexts& AnsweredTexts(lumbrel::PanelId panel) const = 0;
 
 protected:
     ~PanelTextKeeper() = default;

@@ -1,5 +1,6 @@
 #include "PanelPress.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -47,6 +48,23 @@ void WriteFigures(CWnd& dialog, std::span<const int> controls,
 }
 
 }  // namespace
+
+bool ClearFiguresOnFieldChange(CWnd& dialog, lumbrel::PanelId panel, int id) {
+    const lumbrel::PanelDescription& described = lumbrel::Describe(panel);
+    if (!described.figuresOfFields) return false;
+    const std::span<const int> controls = ControlsShowing(panel).controls;
+    const std::size_t count = std::min(controls.size(), described.fields.size());
+    bool typed = false;
+    for (std::size_t place = 0; place < count; ++place)
+        typed = typed || (controls[place] == id && described.fields[place].typed);
+    if (!typed) return false;
+    for (std::size_t place = 0; place < count; ++place) {
+        if (described.fields[place].typed) continue;
+        CWnd* result = dialog.GetDlgItem(controls[place]);
+        if (result != nullptr) result->SetWindowText("");
+    }
+    return true;
+}
 
 bool PressShownPanel(CWnd& dialog, lumbrel::PanelId panel, double pi,
                      const FiguresTaker& takeFigures) {

@@ -21,3 +21,8 @@ using FiguresTaker = std::function<void(const lumbrel::PanelAnswer& answer)>;
 // there is one. Whether it wrote figures.
 bool PressShownPanel(CWnd& dialog, lumbrel::PanelId panel, double pi,
                      const FiguresTaker& takeFigures = {});
+
+// A change of the control `id` in `dialog`, which shows `panel`: where it is a typed field of a
+// panel whose figures belong to its fields (figuresOfFields), every result control of the
+// panel is emptied, and the answer is true: the dialog takes its pictures away too.
+bool ClearFiguresOnFieldChange(CWnd& dialog, lumbrel::PanelId panel, int id);

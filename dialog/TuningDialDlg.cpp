@@ -20,6 +20,8 @@ static_assert(IDC_DIAL_RESULT_COUNT == lumbrel::kTuningDialFieldCount);
 namespace {
 
 constexpr std::size_t kLawPlace = static_cast<std::size_t>(lumbrel::TuningDialInput::kLaw);
+constexpr int kFirstInput = IDC_DIAL_INPUT_FIRST;
+constexpr int kLastInput = IDC_DIAL_INPUT_FIRST + IDC_DIAL_INPUT_COUNT - 1;
 
 constexpr const char* kSaveCaption = "Save Dial";
 constexpr const char* kSaveFileName = "dial.svg";
@@ -38,6 +40,10 @@ const MessageMap* CTuningDialDlg::GetMessageMap() const {
         OnWmPaint<&D::OnPaint>(),
         OnBnClicked<&D::OnCalculate>(IDC_DIAL_CALC),
         OnBnClicked<&D::OnSaveDial>(IDC_DIAL_SAVE),
+        // Typed, or a law picked from the list.
+        OnControlRange<&D::OnFieldChange>(EN_CHANGE, kFirstInput, kLastInput),
+        OnControlRange<&D::OnFieldChange>(CBN_SELCHANGE, kFirstInput, kLastInput),
+        OnControlRange<&D::OnFieldChange>(CBN_EDITCHANGE, kFirstInput, kLastInput),
     };
     static constexpr MessageMap kMap{&CDialog::GetThisMessageMap, kEntries};
     return &kMap;
@@ -98,6 +104,19 @@ void CTuningDialDlg::TakeFigures(const lumbrel::PanelAnswer& answer) {
     Invalidate();
     m_texts.KeepTexts(lumbrel::PanelId::kTuningDial,
                       ShownPanelTexts(*this, lumbrel::PanelId::kTuningDial));
+}
+
+// The figures and both pictures belong to the fields they were worked out from, as the
+// check's do: a change of any field a press reads, typed, picked or filled, takes them away
+// until the next press.
+void CTuningDialDlg::OnFieldChange(UINT id) {
+    if (!ClearFiguresOnFieldChange(*this, lumbrel::PanelId::kTuningDial, static_cast<int>(id)))
+        return;
+    m_scale = {};
+    m_curveMarks = {};
+    m_scaleMarks = {};
+    m_staticDrawingText.SetWindowText("");
+    Invalidate();
 }
 
 // The scale of the dial the fields give now, for paper: fields that give no dial save nothing,

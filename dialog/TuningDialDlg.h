@@ -35,6 +35,7 @@ private:
     // Shows what the fields give, and whether that is a dial (with or without a message).
     bool Calculate();
     void TakeFigures(const lumbrel::PanelAnswer& answer);
+    void OnFieldChange(UINT id);
     void OnSaveDial();
     void OnPaint();
 

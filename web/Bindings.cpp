@@ -29,7 +29,9 @@ namespace {
 // four bytes of UTF-8 each, and whatever lies past that takes no part, so the page cuts the rest
 // off.
 constexpr std::size_t kSlotBytes = 4 * lumbrel::kFieldBufferSize;
-constexpr std::size_t kSlots = lumbrel::kMostTypedFields;
+// A press's typed fields; a fill's element and shown text, then its source panel's typed fields.
+constexpr std::size_t kFillFirstTyped = 2;
+constexpr std::size_t kSlots = kFillFirstTyped + lumbrel::kMostTypedFields;
 std::array<std::array<char, kSlotBytes>, kSlots> slots{};
 // How many bytes of each slot the page wrote.
 std::array<int, kSlots> lengths{};
@@ -115,9 +117,10 @@ LUMBREL_EXPORT int lumbrel_solve(int panel, int count) {
         return static_cast<int>(answer.size());
     const lumbrel::web::PagePanel& page = pages[static_cast<std::size_t>(panel)];
     if (lumbrel::Describe(page.panel).isList) return static_cast<int>(answer.size());
-    const std::size_t given = std::min(count < 0 ? 0 : static_cast<std::size_t>(count), kSlots);
-    std::array<std::string, kSlots> texts;
-    std::array<std::string_view, kSlots> reads;
+    const std::size_t given =
+        std::min(count < 0 ? 0 : static_cast<std::size_t>(count), lumbrel::kMostTypedFields);
+    std::array<std::string, lumbrel::kMostTypedFields> texts;
+    std::array<std::string_view, lumbrel::kMostTypedFields> reads;
     for (std::size_t slot = 0; slot < given; ++slot) {
         texts[slot] = SlotText(slot, lengths[slot]);
         reads[slot] = texts[slot];
@@ -128,14 +131,26 @@ LUMBREL_EXPORT int lumbrel_solve(int panel, int count) {
 
 // The text that the element named by the first `idLength` bytes of slot 0 opens with, from the
 // first `shownLength` bytes of slot 1, the text its source shows (FieldSources): "44" for the
-// coil check's turns from "Turns = 44". An element that is filled from nothing answers the
-// shown text as it is. Gives the answer's length in bytes.
-LUMBREL_EXPORT int lumbrel_fill(int idLength, int shownLength) {
+// coil check's turns from "Turns = 44". Slots 2 on hold the first `count` typed fields of the
+// source's panel in its read order, as its answer was pressed with, each of the length
+// lumbrel_lengths() holds for its slot: the tank's for the dial's L and C2, worked out again
+// whole. An element that is filled from nothing answers the shown text as it is. Gives the
+// answer's length in bytes.
+LUMBREL_EXPORT int lumbrel_fill(int idLength, int shownLength, int count) {
     answer = SlotBytes(1, shownLength);
     const lumbrel::web::PageField field = lumbrel::web::FindPageField(SlotBytes(0, idLength));
     const lumbrel::FieldSource* source =
         field.page == nullptr ? nullptr : lumbrel::SourceOf(field.page->panel, field.place);
-    if (source != nullptr) answer = lumbrel::FilledText(*source, answer);
+    if (source == nullptr) return static_cast<int>(answer.size());
+    const std::size_t given =
+        std::min(count < 0 ? 0 : static_cast<std::size_t>(count), lumbrel::kMostTypedFields);
+    std::array<std::string, lumbrel::kMostTypedFields> texts;
+    std::array<std::string_view, lumbrel::kMostTypedFields> typed;
+    for (std::size_t k = 0; k < given; ++k) {
+        texts[k] = SlotText(kFillFirstTyped + k, lengths[kFillFirstTyped + k]);
+        typed[k] = texts[k];
+    }
+    answer = lumbrel::FilledText(*source, answer, std::span(typed).first(given));
     return static_cast<int>(answer.size());
 }
 

@@ -4,7 +4,8 @@
 //
 // The template keeps the page's layout and markup; what belongs to a panel is asked for by a
 // token and written here, so that it cannot be copied wrong or drift:
-//   {{form FORM}}        data-panel and data-reads: the panel's number and its reading order
+//   {{form FORM}}        data-panel and data-reads: the panel's number and its reading order;
+//                        data-figures-of-fields for a panel whose figures belong to its fields
 //   {{heading FORM}}     the panel's title, as the description (and the window) name it; a
 //                        legend written by hand fails the build
 //   {{input ID ATTRS}}   the field's input: readonly unless it is typed, its tooltip as title,
@@ -129,7 +130,8 @@ private:
                 reads += page.fields[place];
             }
             return "data-panel=\"" + std::to_string(static_cast<int>(page.panel)) +
-                   "\" data-reads=\"" + reads + "\"";
+                   "\" data-reads=\"" + reads + "\"" +
+                   (panel.figuresOfFields ? " data-figures-of-fields" : "");
         }
         return Fail("no panel is shown in the form ", form);
     }
@@ -169,7 +171,8 @@ private:
 };
 
 std::string WriteForms(const std::string& page, std::string& error) {
-    for (std::string_view handWritten : {"<input", "data-panel=", "data-reads="}) {
+    for (std::string_view handWritten :
+         {"<input", "data-panel=", "data-reads=", "data-figures-of-fields"}) {
         if (page.find(handWritten) != std::string::npos) {
             error = "the template writes " + std::string(handWritten) + " by hand";
             return {};

@@ -84,12 +84,15 @@ async function solve(panel, texts) {
 }
 
 // The text the element `id` opens with when its source shows `shown` (the check's turns are
-// the count in the coil's "Turns = 44").
-async function filledText(id, shown) {
+// the count in the coil's "Turns = 44"), and its source's panel was last pressed with `typed`
+// (the dial's L and C2 are the tank's answer to them, whole).
+async function filledText(id, shown, typed) {
   const exports = await core;
   const idLength = putField(exports, 0, id);
   const shownLength = putField(exports, 1, shown);
-  return answerText(exports, exports.lumbrel_fill(idLength, shownLength));
+  const written = typed.map((text, k) => putField(exports, 2 + k, text));
+  new Int32Array(exports.memory.buffer, exports.lumbrel_lengths(), 2 + written.length).set(written, 2);
+  return answerText(exports, exports.lumbrel_fill(idLength, shownLength, written.length));
 }
 
 // ---- the page -------------------------------------------------------------------------------
@@ -200,10 +203,11 @@ function shownText(element) {
   return element instanceof HTMLInputElement ? element.value : element.textContent;
 }
 
-// The figures and picture of a form marked data-figures-of-fields (the coil check's) belong to
-// the fields it was pressed with: when any field it reads changes, typed, picked or filled,
-// they would describe another coil, so they go until it is pressed again. (The other panels
-// keep their answers beside new texts, as the window's do.)
+// The figures and pictures of a form marked data-figures-of-fields (a panel whose description
+// says its figures belong to its fields: the coil check's, the dial's) belong to the fields it
+// was pressed with: when any field it reads changes, typed, picked or filled, they would
+// describe another coil or dial, so they go until it is pressed again. (The other panels keep
+// their answers beside new texts, as the window's do.)
 function clearFigures(form) {
   for (const result of form.querySelectorAll("output, [data-drawing]")) setField(result.id, "");
 }
@@ -219,7 +223,9 @@ async function fillFrom(part) {
   for (const element of document.querySelectorAll("[data-from]")) {
     const source = byId(element.dataset.from);
     if (!source || !part.contains(source)) continue;
-    const text = await filledText(element.id, shownText(source));
+    const reads = source.closest("form.panel")?.dataset.reads;
+    const typed = reads ? reads.split(" ").map((id) => byId(id).value) : [];
+    const text = await filledText(element.id, shownText(source), typed);
     if (text === shownText(element)) continue;
     setField(element.id, text);
     changed.add(element.form);

@@ -27,6 +27,11 @@ constexpr const char* kCaption = "Tuning dial";
 // below this share of C2 is that noise, not a capacitor anyone could fit.
 constexpr double kAddNoise = 1e-12;
 
+// The digits of a figure, and the most that the dial's frequencies take to tell its tenths
+// apart: past ten a double's own rounding shows.
+constexpr int kDialDigits = 4;
+constexpr int kDialMostDigits = 10;
+
 // 1 / (2 pi sqrt(L) x), for x = sqrt(C): the root taken of each factor alone, so that L C
 // never overflows.
 double HertzOfRoot(double henries, double rootFarads) {
@@ -48,12 +53,38 @@ double LogRatio(double high, double low) {
 // ---------------------------------------------------------------------------------------------
 // Texts.
 
-std::string FrequencyText(double hertz) {
-    return CoilQuantityText(hertz, 4, CoilQuantity::kFrequency);
+std::string FrequencyText(double hertz, int significant = kDialDigits) {
+    return CoilQuantityText(hertz, significant, CoilQuantity::kFrequency);
 }
 
+// Every typed capacitance of the panel is in pF, so a figure beside them stays in pF while it
+// is below 1000 pF ("268.5 pF").
 std::string CapacitanceText(double farads) {
-    return CoilQuantityText(farads, 4, CoilQuantity::kCapacitance);
+    return PicofaradText(farads, kDialDigits);
+}
+
+// The tenths' texts at `significant` digits, and how many neighbours among them differ.
+int NeighboursApart(const std::array<double, kDialPoints>& hertz, int significant,
+                    std::array<std::string, kDialPoints>& texts) {
+    int apart = 0;
+    for (std::size_t i = 0; i < hertz.size(); ++i) {
+        texts[i] = FrequencyText(hertz[i], significant);
+        if (i > 0 && texts[i] != texts[i - 1]) ++apart;
+    }
+    return apart;
+}
+
+// The fewest digits from kDialDigits on that tell the tenths apart as well as kDialMostDigits
+// do: a narrow band gets the digits it needs, and tenths that are one double keep four.
+int DigitsToTellApart(const std::array<double, kDialPoints>& hertz) {
+    std::array<std::string, kDialPoints> texts;
+    const int atFew = NeighboursApart(hertz, kDialDigits, texts);
+    if (atFew == kDialPoints - 1) return kDialDigits;
+    const int atMost = NeighboursApart(hertz, kDialMostDigits, texts);
+    for (int significant = kDialDigits; significant < kDialMostDigits; ++significant) {
+        if (NeighboursApart(hertz, significant, texts) == atMost) return significant;
+    }
+    return kDialMostDigits;
 }
 
 std::string SpreadText(double hertzPerDegree) {
@@ -426,7 +457,10 @@ std::optional<TuningDialOutcome> ReadInputs(std::span<const std::string_view> te
 std::optional<TuningDialFigures> WorkOutFigures(const DialInputs& in, bool& reached) {
     // In the typed units first, so that the sums and the difference keep their digits.
     const double addPicofarads = in.c2 - in.parts;
-    reached = !(-addPicofarads > in.c2 * kAddNoise);
+    // Out of reach only where the message can say so: an excess its digits do not show would
+    // have it call C2 more than itself.
+    reached = !(-addPicofarads > in.c2 * kAddNoise &&
+                CapacitanceText(in.parts * 1e-12) != CapacitanceText(in.c2 * 1e-12));
     const double highEnd = reached ? in.c2 : in.parts;
     const double lowEnd = highEnd + in.c1;
     TuningDialFigures f;
@@ -442,6 +476,7 @@ std::optional<TuningDialFigures> WorkOutFigures(const DialInputs& in, bool& reac
         f.dialHertz[static_cast<std::size_t>(i)] =
             f.tuning.HertzAt(static_cast<double>(i) / (kDialPoints - 1));
     }
+    f.frequencyDigits = DigitsToTellApart(f.dialHertz);
     // A subnormal coil or capacitance keeps a few bits only, and a dial of it would not even
     // rise from end to end: it is as far beyond the dial as one that underflows.
     const bool inRange = IsPositiveFinite(lowEnd) && IsPositiveNormal(f.tuning.henries) &&
@@ -465,14 +500,14 @@ std::vector<FieldWrite> ResultTexts(const TuningDialFigures& f, bool reached) {
         writes.push_back({field, std::move(written)});
     };
     put(F::kAdd, !reached ? "" : f.addFarads == 0.0 ? "0 pF" : CapacitanceText(f.addFarads));
-    put(F::kLow, FrequencyText(f.lowHertz));
-    put(F::kHigh, FrequencyText(f.highHertz));
+    put(F::kLow, FrequencyText(f.lowHertz, f.frequencyDigits));
+    put(F::kHigh, FrequencyText(f.highHertz, f.frequencyDigits));
     put(F::kSpreadLow, SpreadText(f.spreadLowHertzPerDegree));
     put(F::kSpreadHigh, SpreadText(f.spreadHighHertzPerDegree));
     std::string dial;
     for (const double hertz : f.dialHertz) {
         if (!dial.empty()) dial += ", ";
-        dial += FrequencyText(hertz);
+        dial += FrequencyText(hertz, f.frequencyDigits);
     }
     put(F::kDial, std::move(dial));
     std::string marks;
@@ -488,7 +523,8 @@ PanelMessage HighEndOutOfReach(const DialInputs& in, const TuningDialFigures& f)
     return {"Cmin, Cself and Stray come to " + CapacitanceText(in.parts * 1e-12) +
                 ", more than the " + CapacitanceText(in.c2 * 1e-12) +
                 " of C2: the high end cannot be reached. With nothing added the dial covers " +
-                FrequencyText(f.lowHertz) + " to " + FrequencyText(f.highHertz) + ".",
+                FrequencyText(f.lowHertz, f.frequencyDigits) + " to " +
+                FrequencyText(f.highHertz, f.frequencyDigits) + ".",
             kCaption, &ProblemOf(P::kHighEndOutOfReach)};
 }
 

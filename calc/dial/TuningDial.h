@@ -20,8 +20,9 @@
 // and f = 1/(2 pi sqrt(L C)).
 //
 // Results, in the order a front end shows them (the command line's names in brackets):
-//   kAdd        [Add]         the fixed capacitor to fit, C2 - Cmin - Cself - Stray, 4 digits
-//                             ("18.91 pF"; "0 pF" when nothing is to be added)
+//   kAdd        [Add]         the fixed capacitor to fit, C2 - Cmin - Cself - Stray, 4 digits,
+//                             in pF below 1000 pF as the typed fields are ("268.5 pF"; "0 pF"
+//                             when nothing is to be added)
 //   kLow        [Low]         f at the low end, 4 digits ("550.0 kHz")
 //   kHigh       [High]        f at the high end ("1.600 MHz")
 //   kSpreadLow  [SpreadLow]   df / d(angle) at the low end, 4 digits ("1.347 kHz/deg")
@@ -30,7 +31,10 @@
 //   kMarks      [Marks]       the round frequencies to engrave, joined by "; "
 //                             ("600 kHz at 32.6 deg; 700 kHz at 78.1 deg; ...")
 // Figures are written as the coil check writes them (CoilQuantityText): in the largest unit in
-// which they are at least 1 (capacitances at least 0.1).
+// which they are at least 1 (capacitances at least 0.1, but in pF up to 999.9 pF). Low, High and
+// the tenths take more than 4 digits where 4 would write two neighbouring tenths alike (a
+// narrow band: "14.00000 MHz, 14.00100 MHz, ..."): the fewest, up to 10, that tell every pair
+// of neighbours apart that 10 do, Low, High and the tenths all alike.
 //
 // Marks: every whole multiple of a step of 1, 2 or 5 x 10^k Hz, the smallest such step that
 // gives at most kDialMostMarks marks. A multiple is a mark when its frequency lies within the
@@ -45,7 +49,8 @@
 // figures, no drawings. One message comes with figures: when Cmin + Cself + Stray already
 // exceed C2 the high end cannot be reached; the message says what they come to against C2, and
 // the results are those of the dial with nothing added (C = Cmin + Cself + Stray at the high
-// end, that + C1 at the low end), Add written empty.
+// end, that + C1 at the low end), Add written empty. An excess too small to show in the
+// message's 4 digits is no excess: nothing is to be added ("0 pF").
 
 #include <array>
 #include <cstdint>
@@ -214,6 +219,8 @@ struct TuningDialFigures {
     double spreadLowHertzPerDegree = 0.0;
     double spreadHighHertzPerDegree = 0.0;
     std::array<double, kDialPoints> dialHertz{};
+    // The significant digits Low, High and the tenths are written with (see above).
+    int frequencyDigits = 0;
     // The marks' step as 1, 2 or 5 and a power of ten (0 and 0 when there are no marks).
     int stepDigit = 0;
     int stepExponent = 0;

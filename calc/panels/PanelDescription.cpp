@@ -8,6 +8,7 @@
 #include "dial/TuningDial.h"
 #include "solvers/Solvers.h"
 #include "solvers/WireGauge.h"
+#include "units/QuantityText.h"
 
 namespace lumbrel {
 
@@ -115,14 +116,14 @@ static_assert(CheckWritesInCoreOrder());
 constexpr auto kCheckSelfCapacitance = static_cast<std::uint8_t>(
     kCheckFirstResult + static_cast<std::size_t>(CoilCheckField::kCapacitance));
 constexpr std::array kFieldSources{
-    FieldSource{PanelId::kCoilCheck, 0, PanelId::kCoil, 3},   // the turns the coil came to
-    FieldSource{PanelId::kCoilCheck, 1, PanelId::kCoil, 1},   // its diameter
-    FieldSource{PanelId::kCoilCheck, 2, PanelId::kCoil, 2},   // its spacing
-    FieldSource{PanelId::kCoilCheck, 3, PanelId::kWire, 0},   // the wire list's choice
-    FieldSource{PanelId::kCoilCheck, 4, PanelId::kCoil, 0},   // the inductance it was wanted for
-    FieldSource{PanelId::kTuningDial, 0, PanelId::kTank, 3},  // L
-    FieldSource{PanelId::kTuningDial, 1, PanelId::kTank, 4},  // C2
-    FieldSource{PanelId::kTuningDial, 2, PanelId::kTank, 2},  // C1
+    FieldSource{PanelId::kCoilCheck, 0, PanelId::kCoil, 3},  // the turns the coil came to
+    FieldSource{PanelId::kCoilCheck, 1, PanelId::kCoil, 1},  // its diameter
+    FieldSource{PanelId::kCoilCheck, 2, PanelId::kCoil, 2},  // its spacing
+    FieldSource{PanelId::kCoilCheck, 3, PanelId::kWire, 0},  // the wire list's choice
+    FieldSource{PanelId::kCoilCheck, 4, PanelId::kCoil, 0},  // the inductance it was wanted for
+    FieldSource{PanelId::kTuningDial, 0, PanelId::kTank, 3, FillRule::kAnswer},  // L
+    FieldSource{PanelId::kTuningDial, 1, PanelId::kTank, 4, FillRule::kAnswer},  // C2
+    FieldSource{PanelId::kTuningDial, 2, PanelId::kTank, 2, FillRule::kAnswer},  // C1
     FieldSource{PanelId::kTuningDial, 5, PanelId::kCoilCheck, kCheckSelfCapacitance,
                 FillRule::kNumberInFieldUnit},
 };
@@ -138,6 +139,18 @@ constexpr bool SourcesOfTheSameRole() {
     return true;
 }
 static_assert(SourcesOfTheSameRole());
+
+// A result filled from an answer is one that AnsweredResult works out again.
+constexpr bool AnswersWorkedOutAgain() {
+    for (const FieldSource& source : kFieldSources) {
+        const PanelField& from =
+            kPanels[static_cast<std::size_t>(source.fromPanel)].fields[source.fromPlace];
+        if (source.rule == FillRule::kAnswer && !from.typed && source.fromPanel != PanelId::kTank)
+            return false;
+    }
+    return true;
+}
+static_assert(AnswersWorkedOutAgain());
 
 PanelAnswer PickWire(std::string_view entry) {
     const int index = WireIndexOfText(entry);
@@ -171,14 +184,30 @@ PanelAnswer PressDial(std::span<const std::string_view> texts, Drawn drawn) {
                     std::move(pictures));
 }
 
-// The number a text starts with and the word after it: "1.6" and "pF" of "1.6 pF (estimate)".
+// The number a text starts with, in `unit`: "1.6" of "1.6 pF (estimate)", "0.023" of "23 fF".
 std::string NumberInUnit(std::string_view shown, std::string_view unit) {
     const std::size_t space = shown.find(' ');
     if (space == std::string_view::npos || space == 0) return {};
     std::string_view rest = shown.substr(space + 1);
     const std::size_t end = rest.find(' ');
-    if (rest.substr(0, end) != unit) return {};
-    return std::string(shown.substr(0, space));
+    return InOtherUnit(shown.substr(0, space), rest.substr(0, end), unit);
+}
+
+// The field at `place` of the source's panel from the typed texts of its answer (in its read
+// order): a typed one as it was typed, a result unrounded.
+std::string AnsweredText(const FieldSource& source, std::span<const std::string_view> answered) {
+    const PanelDescription& from = kPanels[static_cast<std::size_t>(source.fromPanel)];
+    if (answered.size() < from.readOrder.size()) return {};
+    for (std::size_t k = 0; k < from.readOrder.size(); ++k) {
+        if (from.readOrder[k] == source.fromPlace) return std::string(answered[k]);
+    }
+    std::array<std::string_view, kMostReads> in{};
+    for (std::size_t k = 0; k < from.readOrder.size(); ++k)
+        in[k] = ReadField(answered[k], from.readCount);
+    const TankValues solved = TankSolution(in[0], in[1], in[2], PanelPi());
+    return ShortestNumberText(source.fromPlace == static_cast<std::size_t>(TankField::kL)
+                                  ? solved.microhenries
+                                  : solved.picofarads);
 }
 
 PanelAnswer PressCheck(std::span<const std::string_view> in, Drawn drawn) {
@@ -212,8 +241,10 @@ const FieldSource* SourceOf(PanelId panel, std::size_t place) {
     return nullptr;
 }
 
-std::string FilledText(const FieldSource& source, std::string_view shown) {
+std::string FilledText(const FieldSource& source, std::string_view shown,
+                       std::span<const std::string_view> answered) {
     const PanelField& from = Describe(source.fromPanel).fields[source.fromPlace];
+    if (source.rule == FillRule::kAnswer) return AnsweredText(source, answered);
     if (source.rule == FillRule::kNumberInFieldUnit)
         return NumberInUnit(shown, Describe(source.panel).fields[source.place].unit);
     if (!from.selfLabelled) return std::string(shown);

@@ -62,9 +62,16 @@ inline std::string_view ReadField(std::string_view text, int readCount) {
 // self-capacitance.
 enum class FillRule : std::uint8_t {
     kAsShown,  // the text as it stands (a self-labelled source: what follows its name)
-    // The number a result starts with, when the unit after it is the filled field's own:
-    // "1.6" from "1.6 pF (estimate)"; nothing from a figure in any other unit.
+    // The number a result starts with, in the filled field's unit when the unit after it is
+    // another of the same quantity, its point moved digit for digit: "1.6" from
+    // "1.6 pF (estimate)", "0.023" from "23 fF", "1200" from "1.2 nF"; nothing from a figure of
+    // another quantity.
     kNumberInFieldUnit,
+    // From the source panel's last answer, its typed fields as they were pressed: a typed
+    // field's text as it was typed; a result worked out again from them and written whole, as
+    // the shortest text that reads back as the very number the panel rounded for its own field
+    // (the tank's L "0.003323820492600373", where it shows "0.003324").
+    kAnswer,
 };
 struct FieldSource {
     PanelId panel;  // the field that is filled
@@ -80,8 +87,10 @@ const FieldSource* SourceOf(PanelId panel, std::size_t place);
 // The text a field is filled with, from what its source shows: a source that names itself
 // ("Turns = 44") gives what follows its name, and nothing while it has no answer yet (the "0"
 // it shows before its first); a source read by kNumberInFieldUnit its number; any other text
-// is taken as it is.
-std::string FilledText(const FieldSource& source, std::string_view shown);
+// is taken as it is. A kAnswer source is filled from `answered` alone: the source panel's typed
+// fields in its read order as its last answer was pressed with, none before its first.
+std::string FilledText(const FieldSource& source, std::string_view shown,
+                       std::span<const std::string_view> answered = {});
 
 // One press of the panel: `texts` are its typed fields in its read order (one for each entry
 // of readOrder; a missing one is blank), each read by ReadField first. Gives the panel's

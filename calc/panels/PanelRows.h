@@ -207,7 +207,8 @@ inline constexpr std::array<PanelDescription, kPanelCount> kPanelRows{{
      .readOrder = rows::kCheckReads,
      .readCount = rows::kReadCount,
      .problems = kCoilCheckProblems,
-     .pictures = rows::kCheckPictures},
+     .pictures = rows::kCheckPictures,
+     .figuresOfFields = true},
     {.id = PanelId::kTuningDial,
      .command = "dial",
      .title = "Tuning dial",
@@ -215,7 +216,8 @@ inline constexpr std::array<PanelDescription, kPanelCount> kPanelRows{{
      .readOrder = rows::kDialReads,
      .readCount = rows::kReadCount,
      .problems = kTuningDialProblems,
-     .pictures = rows::kDialPictures},
+     .pictures = rows::kDialPictures,
+     .figuresOfFields = true},
 }};
 
 }  // namespace lumbrel

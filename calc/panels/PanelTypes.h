@@ -107,6 +107,11 @@ struct PanelDescription {
     // problem enum where it has one.
     std::span<const PanelProblem> problems = {};
     std::span<const PanelPicture> pictures = {};
+    // Its results and pictures belong to the typed fields it was pressed with: once any of
+    // them changes (typed, picked or filled) they would describe something else, so every front
+    // end takes them away until the next press. (The first panels keep their answers beside
+    // new texts, as the window always has: their results are typed fields too.)
+    bool figuresOfFields = false;
 };
 
 // A field read passes through a buffer of this many characters, its terminator included: no

@@ -56,7 +56,15 @@ double CoilTurns(double diameter, double spacing, double inductance, double esti
 PanelAnswer SolveCoil(std::string_view inductance, std::string_view diameter,
                       std::string_view spacing);
 
-// Tank circuit: texts of the low and high frequency (Hz) and the swing C1 (pF).
+// Tank circuit: texts of the low and high frequency (Hz) and the swing C1 (pF). The panel
+// writes L and C2 to six decimals; TankSolution is what it rounds, for the fields that take
+// them from it whole.
+struct TankValues {
+    double microhenries;
+    double picofarads;  // C2
+};
+TankValues TankSolution(std::string_view lowFrequency, std::string_view highFrequency,
+                        std::string_view c1, double pi);
 PanelAnswer SolveTankCircuit(std::string_view lowFrequency, std::string_view highFrequency,
                              std::string_view c1, double pi);
 

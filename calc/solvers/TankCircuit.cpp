@@ -16,8 +16,8 @@ double InverseSquaredOmega(double frequency, double pi) {
 
 }  // namespace
 
-PanelAnswer SolveTankCircuit(std::string_view lowText, std::string_view highText,
-                             std::string_view c1Text, double pi) {
+TankValues TankSolution(std::string_view lowText, std::string_view highText,
+                        std::string_view c1Text, double pi) {
     const double low = ReadNumber(lowText);
     const double high = ReadNumber(highText);
     // Multiplied by the reciprocal, not divided by 1e12: the two can differ in the last bit.
@@ -26,8 +26,14 @@ PanelAnswer SolveTankCircuit(std::string_view lowText, std::string_view highText
     const double l = (InverseSquaredOmega(low, pi) - InverseSquaredOmega(high, pi)) / c1;
     const double c2 = 1.0 / ((((2.0 * pi) * high) * ((2.0 * pi) * high)) * l);
 
-    return PanelAnswer::Writes(FieldWrite(TankField::kL, FormatText("%6f", l * 1e6)),
-                               FieldWrite(TankField::kC2, FormatText("%6f", c2 * 1e12)));
+    return {l * 1e6, c2 * 1e12};
+}
+
+PanelAnswer SolveTankCircuit(std::string_view lowText, std::string_view highText,
+                             std::string_view c1Text, double pi) {
+    const TankValues solved = TankSolution(lowText, highText, c1Text, pi);
+    return PanelAnswer::Writes(FieldWrite(TankField::kL, FormatText("%6f", solved.microhenries)),
+                               FieldWrite(TankField::kC2, FormatText("%6f", solved.picofarads)));
 }
 
 }  // namespace lumbrel

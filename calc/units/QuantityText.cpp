@@ -108,12 +108,118 @@ std::string CoilQuantityText(double value, int significant, CoilQuantity quantit
     return PositionalDigits(rounded.digits, shift + 1) + " " + units.units[chosen].name;
 }
 
+std::string PicofaradText(double farads, int significant) {
+    constexpr int kPicofarad = -12;
+    if (IsPositiveFinite(farads)) {
+        const RoundedDigits rounded = Round(farads, significant);
+        // Hundreds of pF, the one decade CoilQuantityText writes in nF below 1 nF.
+        if (rounded.exponent == kPicofarad + 2)
+            return PositionalDigits(rounded.digits, 3) + " " +
+                   CoilUnitName(CoilQuantity::kCapacitance, kPicofarad);
+    }
+    return CoilQuantityText(farads, significant, CoilQuantity::kCapacitance);
+}
+
 std::string PlainNumberText(double value, int significant) {
     if (!IsPositiveFinite(value)) return {};
     const RoundedDigits rounded = Round(value, significant);
     if (rounded.exponent < -5 || rounded.exponent > 5)
         return ExponentialDigits(rounded.digits, rounded.exponent);
     return PositionalDigits(rounded.digits, rounded.exponent + 1);
+}
+
+std::string ShortestNumberText(double value) {
+    if (value == 0.0) return "0";
+    if (!(value - value == 0.0)) return {};
+    const double magnitude = AbsoluteValue(value);
+    const std::string sign = value < 0.0 ? "-" : "";
+    // Seventeen digits always read back; the first count that does is the shortest.
+    RoundedDigits rounded{{}, 0};
+    for (int significant = 1; significant <= 17; ++significant) {
+        rounded = Round(magnitude, significant);
+        while (rounded.digits.size() > 1 && rounded.digits.back() == '0') rounded.digits.pop_back();
+        if (ReadNumber(ExponentialDigits(rounded.digits, rounded.exponent)) == magnitude) break;
+    }
+    if (rounded.exponent < -6 || rounded.exponent > 15)
+        return sign + ExponentialDigits(rounded.digits, rounded.exponent);
+    return sign + PositionalDigits(rounded.digits, rounded.exponent + 1);
+}
+
+namespace {
+
+// The quantity and the power of ten of a unit's name ("fF": a capacitance, -15).
+bool FindUnit(std::string_view name, CoilQuantity& quantity, int& power) {
+    for (const CoilQuantity each : {CoilQuantity::kInductance, CoilQuantity::kCapacitance,
+                                    CoilQuantity::kFrequency, CoilQuantity::kResistance}) {
+        const QuantityUnits units = UnitsOf(each);
+        for (int i = 0; i < units.count; ++i) {
+            if (name != units.units[i].name) continue;
+            quantity = each;
+            power = units.units[i].power;
+            return true;
+        }
+        if (name == units.baseUnit) {
+            quantity = each;
+            power = 0;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+std::string InOtherUnit(std::string_view number, std::string_view fromUnit,
+                        std::string_view toUnit) {
+    CoilQuantity from = CoilQuantity::kInductance;
+    CoilQuantity to = CoilQuantity::kInductance;
+    int fromPower = 0;
+    int toPower = 0;
+    if (!FindUnit(fromUnit, from, fromPower) || !FindUnit(toUnit, to, toPower) || from != to)
+        return {};
+    if (fromPower == toPower) return std::string(number);
+    const int shift = fromPower - toPower;
+    // The digits, and how many of them stand before the point.
+    std::string digits;
+    int before = -1;
+    std::size_t i = 0;
+    for (; i < number.size() && (IsDigit(number[i]) || number[i] == '.'); ++i) {
+        if (number[i] != '.') {
+            digits += number[i];
+        } else if (before >= 0) {
+            return {};
+        } else {
+            before = static_cast<int>(digits.size());
+        }
+    }
+    if (digits.empty()) return {};
+    if (before < 0) before = static_cast<int>(digits.size());
+    if (i < number.size()) {
+        // An exponent takes the shift, and the digits stay as they are written.
+        if (number[i] != 'e' || i + 1 == number.size()) return {};
+        std::size_t at = i + 1;
+        const bool negative = number[at] == '-';
+        if (number[at] == '-' || number[at] == '+') ++at;
+        if (at == number.size() || number.size() - at > 4) return {};
+        int exponent = 0;
+        for (; at < number.size(); ++at) {
+            if (!IsDigit(number[at])) return {};
+            exponent = exponent * 10 + (number[at] - '0');
+        }
+        if (negative) exponent = -exponent;
+        exponent += shift;
+        return std::string(number.substr(0, i)) + (exponent < 0 ? "e-" : "e+") +
+               std::to_string(exponent < 0 ? -exponent : exponent);
+    }
+    std::string moved = PositionalDigits(digits, before + shift);
+    // Zeros that stood before the first digit are none of the number's ("0268.5" is 268.5).
+    std::size_t lead = 0;
+    while (lead + 1 < moved.size() && moved[lead] == '0' && moved[lead + 1] != '.') ++lead;
+    return moved.substr(lead);
 }
 
 }  // namespace lumbrel

@@ -280,10 +280,37 @@ private slots:
         const QString cselfNumber = Q(lumbrel::FilledText(*cself, selfCapacitance));
         QVERIFY2(!cselfNumber.isEmpty() && Q(selfCapacitance).startsWith(cselfNumber + " pF"),
                  qPrintable(Q(selfCapacitance)));
-        QCOMPARE(fields, (QStringList{"202.306489", "48.909192", "365", "Straight-line capacitance",
-                                      "", cselfNumber, "", ""}));
+        // The tank's answer whole, not the six decimals it shows.
+        QCOMPARE(fields, (QStringList{"202.30648922416077", "48.909191583610195", "365",
+                                      "Straight-line capacitance", "", cselfNumber, "", ""}));
         QCOMPARE(laws, (QStringList{"Straight-line capacitance", "Straight-line wavelength",
                                     "Straight-line frequency", "Logarithmic (midline)"}));
+    }
+
+    // The dial opens with the tank's last answer, as it was pressed: a C1 typed after the press
+    // is no part of it, and L and C2 are whole, so that the dial's ends are the tank's band and
+    // its 146 MHz edge a mark at the end of the dial.
+    void opensWithTheTanksLastAnswerWhole() {
+        OpenMainWindow window;
+        TypeInto(*window, IDC_TANK_FLOW, "144000000");
+        TypeInto(*window, IDC_TANK_FHIGH, "146000000");
+        TypeInto(*window, IDC_TANK_C1, "10");
+        ClickButton(*window, IDC_TANK_CALC);
+        QCOMPARE(ShownText(*window, IDC_TANK_L), QString("0.003324"));
+        TypeInto(*window, IDC_TANK_C1, "20");
+        QStringList fields;
+        QStringList shown;
+        const bool driven = RunTuningDial(window, [&](QWidget*, const CWnd& dial) {
+            for (int place = 0; place < 3; ++place)
+                fields << ShownText(dial, IDC_DIAL_INPUT_FIRST + place);
+            ClickButton(dial, IDC_DIAL_CALC);
+            shown = ShownResults(dial);
+        });
+        QVERIFY(driven);
+        QCOMPARE(fields, (QStringList{"0.003323820492600373", "357.5172413793075", "10"}));
+        QCOMPARE(shown.mid(1, 2), (QStringList{"144.0 MHz", "146.0 MHz"}));
+        QVERIFY2(shown[6].startsWith("144 MHz at 0.0 deg; "), qPrintable(shown[6]));
+        QVERIFY2(shown[6].endsWith("; 146 MHz at 180.0 deg"), qPrintable(shown[6]));
     }
 
     // The dial opens with the self-capacitance of the last check that gave figures, whatever was
@@ -419,6 +446,70 @@ private slots:
         QVERIFY2(tenths.lines > 1, qPrintable(QString::number(tenths.lines)));
         QVERIFY(tenths.lastLineShown);
         QVERIFY2(marks.linesRoom >= 4, qPrintable(QString::number(marks.linesRoom)));
+    }
+
+    // The figures and both pictures belong to the fields they were worked out from, as the
+    // check's do: a field typed, a law picked, takes them away, and a press refused after that
+    // shows none of the last dial's beside the fields it refuses.
+    void aChangedFieldTakesTheFiguresAndPicturesAway() {
+        OpenMainWindow window;
+        struct Seen {
+            QStringList results;
+            QString drawingText;
+            int curveInk = -1;
+            int scaleInk = -1;
+        };
+        const auto look = [](QWidget* box, const CWnd& dial) {
+            return Seen{ShownResults(dial), ShownText(dial, IDC_DIAL_DRAWING_TEXT),
+                        InkedPixels(box, dial, IDC_DIAL_CURVE),
+                        InkedPixels(box, dial, IDC_DIAL_SCALE)};
+        };
+        Seen pressed;
+        Seen spanTyped;
+        Seen refused;
+        Seen again;
+        Seen lawPicked;
+        bool messageSeen = false;
+        const bool driven = RunTuningDial(window, [&](QWidget* box, const CWnd& dial) {
+            TypeWorkedExample(dial);
+            ClickButton(dial, IDC_DIAL_CALC);
+            box->repaint();
+            pressed = look(box, dial);
+            Type(dial, Input(lumbrel::TuningDialInput::kSpan), "400");
+            box->repaint();
+            spanTyped = look(box, dial);
+            ModalWatch message([&](QWidget* modal) { ReadAndDismissMessageBox(modal); });
+            ClickButton(dial, IDC_DIAL_CALC);
+            messageSeen = QTest::qWaitFor([&] { return message.Seen(); }, 5000);
+            box->repaint();
+            refused = look(box, dial);
+            Type(dial, Input(lumbrel::TuningDialInput::kSpan), "180");
+            ClickButton(dial, IDC_DIAL_CALC);
+            box->repaint();
+            again = look(box, dial);
+            // Picked as a user does with the keyboard, from the first law onto the next.
+            auto* laws = qobject_cast<QComboBox*>(
+                ControlWidget(dial, Input(lumbrel::TuningDialInput::kLaw)));
+            laws->setFocus();
+            QTest::keyClick(laws, Qt::Key_Down);
+            box->repaint();
+            lawPicked = look(box, dial);
+        });
+        QVERIFY(driven);
+        QVERIFY(messageSeen);
+        const QStringList none(lumbrel::kTuningDialFieldCount, QString());
+        QCOMPARE(pressed.results[1], QString("550.0 kHz"));
+        QVERIFY(!pressed.drawingText.isEmpty());
+        QVERIFY2(pressed.curveInk > 2000 && pressed.scaleInk > 2000,
+                 qPrintable(QString::number(pressed.curveInk)));
+        for (const Seen* seen : {&spanTyped, &refused, &lawPicked}) {
+            QCOMPARE(seen->results, none);
+            QCOMPARE(seen->drawingText, QString());
+            QCOMPARE(seen->curveInk, 0);
+            QCOMPARE(seen->scaleInk, 0);
+        }
+        QCOMPARE(again.results, pressed.results);
+        QCOMPARE(again.drawingText, pressed.drawingText);
     }
 
     void badInductanceShowsTheDialsMessageAndTheFocusReturns() {

@@ -64,10 +64,12 @@ test("opens with the tank's answer and the check's self-capacitance; Enter gives
   await typeInto(tank.locator("#tank-fhigh"), "1600000");
   await typeInto(tank.locator("#tank-c1"), "365");
   await tank.getByRole("button", { name: "Calculate" }).click();
-  await expect(field(page, "L")).toHaveValue(await page.locator("#tank-l").inputValue());
-  await expect(field(page, "L")).toHaveValue("202.306489");
-  await expect(field(page, "C2")).toHaveValue("48.909192");
+  // The tank's answer whole: the very numbers it shows to six decimals.
+  await expect(field(page, "L")).toHaveValue("202.30648922416077");
+  await expect(field(page, "C2")).toHaveValue("48.909191583610195");
   await expect(field(page, "C1")).toHaveValue("365");
+  expect(Number(await field(page, "L").inputValue()).toFixed(6)).toBe(await page.locator("#tank-l").inputValue());
+  expect(Number(await field(page, "C2").inputValue()).toFixed(6)).toBe(await page.locator("#tank-c2").inputValue());
   // The law opens as straight-line capacitance, named in full.
   await expect(law(page)).toHaveValue("slc");
   await expect(law(page).locator("option")).toHaveText([
@@ -114,18 +116,78 @@ test("opens with the tank's answer and the check's self-capacitance; Enter gives
   await expect(dial(page).getByRole("img")).toHaveCount(0);
 });
 
-test("a span past a whole turn: the message in the page's dialog, and nothing changed", async ({ page }) => {
+// The figures and both pictures belong to the fields they were worked out from, as the check's
+// do: a field typed or a law picked takes them away, so that a refused press has none of the
+// last dial's beside the fields it refuses.
+test("a span past a whole turn: the message in the page's dialog, and no figures of another dial", async ({ page }) => {
   await typeDial(page, { L: "202.306489", C2: "48.909192", C1: "365", Law: "slf" });
   await dial(page).getByRole("button", { name: "Calculate" }).click();
   await expectExactText(result(page, "Spread at the low end"), "5.833 kHz/deg");
+  await expect(dial(page).getByRole("img")).toHaveCount(2);
   await typeInto(field(page, "Span"), "400");
+  for (const [, name] of RESULTS) await expectExactText(result(page, name), "");
+  await expect(dial(page).getByRole("img")).toHaveCount(0);
   await field(page, "Span").press("Enter");
   const dialog = page.getByRole("alertdialog");
   await expect(dialog).toBeVisible();
   await expectExactText(dialog.locator("#message-text"), runCli(["dial", "L=1", "C2=1", "C1=1", "Span=400"]).message);
   await dialog.getByRole("button", { name: "OK" }).click();
-  await expectExactText(result(page, "Spread at the low end"), "5.833 kHz/deg");
+  for (const [, name] of RESULTS) await expectExactText(result(page, name), "");
+  await expect(dial(page).getByRole("img")).toHaveCount(0);
   await expect(field(page, "Span")).toBeFocused();
+
+  await typeInto(field(page, "Span"), "180");
+  await field(page, "Span").press("Enter");
+  await expectExactText(result(page, "Spread at the low end"), "5.833 kHz/deg");
+  await law(page).selectOption("log");
+  for (const [, name] of RESULTS) await expectExactText(result(page, name), "");
+  await expect(dial(page).getByRole("img")).toHaveCount(0);
+});
+
+// The tank's 144 to 146 MHz with 10 pF: its L is 0.003324 uH to six decimals, which would put
+// the dial's high end 4 kHz short of 146 MHz; filled whole, its ends are the band's edges and
+// 146 MHz is a mark at the end. A check's self-capacitance in fF is the dial's Cself in pF.
+test("a VHF tank fills the dial whole, and a check's fF its Cself in pF", async ({ page }) => {
+  const tank = panel(page, "Tank Lumbrel");
+  await typeInto(tank.locator("#tank-flow"), "144000000");
+  await typeInto(tank.locator("#tank-fhigh"), "146000000");
+  await typeInto(tank.locator("#tank-c1"), "10");
+  await tank.getByRole("button", { name: "Calculate" }).click();
+  await expect(tank.locator("#tank-l")).toHaveValue("0.003324");
+  await expect(field(page, "L")).toHaveValue("0.003323820492600373");
+  await expect(field(page, "C2")).toHaveValue("357.5172413793075");
+  // A C1 typed after the press is no part of the answer the dial has.
+  await typeInto(tank.locator("#tank-c1"), "20");
+  await expect(field(page, "C1")).toHaveValue("10");
+
+  const check = panel(page, "Coil Check");
+  await typeInto(check.locator("#check-turns"), "3");
+  await typeInto(check.locator("#check-diameter"), "0.02");
+  await typeInto(check.locator("#check-spacing"), "0.02");
+  await check.locator("#check-wire").selectOption({ label: "#34 AWG" });
+  await check.getByRole("button", { name: "Check" }).click();
+  await expectExactText(page.locator("#check-c"), "27 fF (estimate)");
+  await expect(field(page, "Cself")).toHaveValue("0.027");
+  await typeInto(field(page, "Cself"), "");
+
+  await dial(page).getByRole("button", { name: "Calculate" }).click();
+  await expectExactText(result(page, "Low end"), "144.0 MHz");
+  await expectExactText(result(page, "High end"), "146.0 MHz");
+  const marks = await result(page, "Marks").evaluate((box) => box.textContent);
+  expect(marks.startsWith("144 MHz at 0.0 deg; ")).toBe(true);
+  expect(marks.endsWith("; 146 MHz at 180.0 deg")).toBe(true);
+});
+
+// A narrow band: every tenth in the digits that tell it from its neighbours, on the page as in
+// calc/.
+test("a narrow band's tenths are told apart", async ({ page }) => {
+  await typeDial(page, { L: "0.018443", C2: "6997.500893", C1: "10" });
+  await dial(page).getByRole("button", { name: "Calculate" }).click();
+  await expectExactText(result(page, "Low end"), "14.000 MHz");
+  await expectExactText(result(page, "High end"), "14.010 MHz");
+  await expectExactText(result(page, "Every tenth of the dial"),
+    "14.000 MHz, 14.001 MHz, 14.002 MHz, 14.003 MHz, 14.004 MHz, 14.005 MHz, 14.006 MHz, 14.007 MHz, 14.008 MHz, 14.009 MHz, 14.010 MHz");
+  await expectExactText(result(page, "Fixed capacitor to add"), "6.998 nF");
 });
 
 // The same dial gives the same texts on the page as on the command line: figures and messages,

@@ -416,16 +416,96 @@ TEST(TuningDial, AddIsWhatIsLeftOfC2) {
         const char* add;
     };
     const Case cases[] = {
-        {kC2, "15", "5", "10", "18.91 pF"},  {"30", "15", "5", "10", "0 pF"},  // exactly used up
+        {kC2, "15", "5", "10", "18.91 pF"},
+        {"30", "15", "5", "10", "0 pF"},      // exactly used up
         {"0.3", "0.1", "0.2", "", "0 pF"},    // 0.1 + 0.2 is no more than 0.3 pF
         {"30", "29.95", "", "", "50.00 fF"},  // below 0.1 pF, the next unit down
         {"1200", "", "", "", "1.200 nF"},
+        // Every typed field is in pF: hundreds of them stay pF until they round to 1000.
+        {"300", "31.5", "", "", "268.5 pF"},
+        {"100", "", "", "", "100.0 pF"},
+        {"999.94", "", "", "", "999.9 pF"},
+        {"999.96", "", "", "", "1.000 nF"},
+        // An excess of 0.000808 pF, which the message's "48.91 pF" against "48.91 pF" of C2
+        // could not show, is nothing to add.
+        {kC2, "48.91", "", "", "0 pF"},
+        {kC2, "40", "5", "3.91", "0 pF"},
     };
     for (const Case& c : cases) {
         const TuningDialOutcome outcome = Tune({kL, c.c2, "365", "", c.cmin, c.cself, c.stray});
         EXPECT_EQ(outcome.problem, P::kNone) << c.c2;
         EXPECT_EQ(outcome.TextOf(F::kAdd), c.add) << c.c2 << " " << c.cmin;
     }
+}
+
+// A narrow band: each tenth of the dial in as many digits as it takes to tell it from its
+// neighbours, and no more, the ends with them. The reference is the law itself in long double:
+// its tenths written with one digit fewer would put two neighbours alike.
+TEST(TuningDial, NarrowBandsTakeTheDigitsThatTellTheTenthsApart) {
+    struct Case {
+        const char* l;
+        const char* c2;
+        const char* c1;
+        const char* low;
+        const char* high;
+        const char* dial;
+        int digits;
+    };
+    const Case cases[] = {
+        // The tank panel's 14.000 to 14.010 MHz with 10 pF.
+        {"0.018443", "6997.500893", "10", "14.000 MHz", "14.010 MHz",
+         "14.000 MHz, 14.001 MHz, 14.002 MHz, 14.003 MHz, 14.004 MHz, 14.005 MHz, 14.006 MHz, "
+         "14.007 MHz, 14.008 MHz, 14.009 MHz, 14.010 MHz",
+         5},
+        // Its 1.0000 to 1.0001 MHz with 1 pF.
+        {"5.065299", "4999.750013", "1", "1.00000 MHz", "1.00010 MHz",
+         "1.00000 MHz, 1.00001 MHz, 1.00002 MHz, 1.00003 MHz, 1.00004 MHz, 1.00005 MHz, "
+         "1.00006 MHz, 1.00007 MHz, 1.00008 MHz, 1.00009 MHz, 1.00010 MHz",
+         6},
+        // The tank panel's 99.99 to 100 MHz with 0.01 pF: one more digit past 100 MHz.
+        {"0.050668", "49.9925", "0.01", "99.990 MHz", "100.00 MHz",
+         "99.990 MHz, 99.991 MHz, 99.992 MHz, 99.993 MHz, 99.994 MHz, 99.995 MHz, 99.996 MHz, "
+         "99.997 MHz, 99.998 MHz, 99.999 MHz, 100.00 MHz",
+         5},
+    };
+    for (const Case& c : cases) {
+        const TuningDialOutcome outcome = Tune({c.l, c.c2, c.c1, "slf"});
+        ASSERT_EQ(outcome.problem, P::kNone) << c.l;
+        EXPECT_EQ(outcome.TextOf(F::kLow), c.low) << c.l;
+        EXPECT_EQ(outcome.TextOf(F::kHigh), c.high) << c.l;
+        EXPECT_EQ(outcome.TextOf(F::kDial), c.dial) << c.l;
+        const Tank tank = TankOf(ReadNumber(c.l), ReadNumber(c.c2), ReadNumber(c.c1));
+        std::vector<std::string> fewer;
+        std::vector<std::string> exact;
+        for (int i = 0; i < kDialPoints; ++i) {
+            const auto f = static_cast<double>(
+                FrequencyAt(DialLaw::kStraightLineFrequency, tank, static_cast<LD>(i) / 10.0L));
+            fewer.push_back(CoilQuantityText(f, c.digits - 1, CoilQuantity::kFrequency));
+            exact.push_back(CoilQuantityText(f, c.digits, CoilQuantity::kFrequency));
+        }
+        EXPECT_EQ(Split(outcome.TextOf(F::kDial), ", "), exact) << c.l;
+        bool collapse = false;
+        for (std::size_t i = 1; i < fewer.size(); ++i)
+            collapse = collapse || fewer[i] == fewer[i - 1];
+        EXPECT_TRUE(collapse) << c.l << " needs no " << c.digits << " digits";
+    }
+}
+
+// The tenths of an ordinary band are told apart by four digits, and keep them; those of a band
+// too narrow for a double to tell its tenths apart keep them too, rather than ten digits that
+// tell nothing.
+TEST(TuningDial, BandsThatFourDigitsTellApartKeepFour) {
+    for (const TankCase& c : kTanks) {
+        for (const char* law : kLawCodes) {
+            const TuningDialOutcome outcome = Tune({c.l, c.c2, c.c1, law, "", "", "", c.span});
+            EXPECT_EQ(outcome.figures.frequencyDigits, 4) << c.l << " " << law;
+        }
+    }
+    // A swing of 10^-11 of C2: its tenths are 5 x 10^-13 of 5.033 MHz apart.
+    const TuningDialOutcome flat = Tune({"1", "1000", "1e-8", "slc"});
+    ASSERT_EQ(flat.problem, P::kNone);
+    EXPECT_EQ(flat.figures.frequencyDigits, 4);
+    EXPECT_EQ(flat.TextOf(F::kLow), flat.TextOf(F::kHigh));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -541,6 +621,29 @@ TEST(TuningDial, HighEndOutOfReachGivesTheDialWithNothingAdded) {
     EXPECT_FALSE(outcome.TextOf(F::kMarks).empty());
     EXPECT_FALSE(outcome.scale.IsEmpty());
     EXPECT_LT(outcome.figures.addFarads, 0.0);
+}
+
+// The message says what the parts come to against C2 in the pF they are typed in, and only when
+// its digits show the excess.
+TEST(TuningDial, HighEndOutOfReachOnlyWhereTheMessageShowsIt) {
+    struct Case {
+        const char* c2;
+        const char* cmin;
+        const char* said;  // the start of the message; empty for none
+    };
+    const Case cases[] = {
+        {kC2, "48.92", "Cmin, Cself and Stray come to 48.92 pF, more than the 48.91 pF of C2"},
+        {kC2, "48.91", ""},
+        {"300", "400", "Cmin, Cself and Stray come to 400.0 pF, more than the 300.0 pF of C2"},
+        {"999.9", "1200", "Cmin, Cself and Stray come to 1.200 nF, more than the 999.9 pF of C2"},
+    };
+    for (const Case& c : cases) {
+        const TuningDialOutcome outcome = Tune({kL, c.c2, "365", "", c.cmin});
+        const std::string said = c.said;
+        EXPECT_EQ(outcome.message.text.substr(0, said.size()), said) << c.c2 << " " << c.cmin;
+        EXPECT_EQ(outcome.problem, said.empty() ? P::kNone : P::kHighEndOutOfReach) << c.cmin;
+        EXPECT_EQ(outcome.TextOf(F::kAdd), said.empty() ? "0 pF" : "") << c.cmin;
+    }
 }
 
 TEST(TuningDial, WritesEveryResultInOrder) {

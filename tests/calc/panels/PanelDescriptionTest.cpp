@@ -4,13 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "CaseTable.h"
 #include "answer/PictureSvg.h"
+#include "dial/TuningDial.h"
+#include "number/NumberText.h"
 #include "panels/PanelDescription.h"
+#include "units/QuantityText.h"
 
 namespace lumbrel {
 namespace {
@@ -131,29 +136,142 @@ TEST(FieldSources, TheCheckOpensWithTheCoilAndTheWire) {
     EXPECT_EQ(FieldSources().size(), 9u);
 }
 
-// The dial opens with the tank panel's answer, L and C2, and its C1 as typed; and with the
-// number of the check's self-capacitance estimate while it is in picofarads, the dial's unit.
+// The dial opens with the number of the check's self-capacitance estimate in picofarads, the
+// dial's unit, its point moved from whichever unit of capacitance the check wrote it in.
 TEST(FieldSources, TheDialOpensWithTheTankAndTheChecksSelfCapacitance) {
     using enum PanelId;
     const SourceCase cases[] = {
-        {kTuningDial, "L", kTank, "L", "202.306489", "202.306489"},
-        {kTuningDial, "C2", kTank, "C2", "48.909192", "48.909192"},
-        {kTuningDial, "C1", kTank, "C1", "365", "365"},
         {kTuningDial, "Cself", kCoilCheck, "C", "1.6 pF (estimate)", "1.6"},
         {kTuningDial, "Cself", kCoilCheck, "C", "0.82 pF (estimate)", "0.82"},
         {kTuningDial, "Cself", kCoilCheck, "C", "120 pF", "120"},
-        {kTuningDial, "Cself", kCoilCheck, "C", "1.2 nF (estimate)", ""},  // not the dial's unit
+        {kTuningDial, "Cself", kCoilCheck, "C", "1.2 nF (estimate)", "1200"},
+        {kTuningDial, "Cself", kCoilCheck, "C", "0.2685 nF (estimate)", "268.5"},
+        {kTuningDial, "Cself", kCoilCheck, "C", "12.5 nF", "12500"},
+        {kTuningDial, "Cself", kCoilCheck, "C", "23 fF (estimate)", "0.023"},
+        {kTuningDial, "Cself", kCoilCheck, "C", "50.00 fF (estimate)", "0.05000"},
+        {kTuningDial, "Cself", kCoilCheck, "C", "0.5 uF", "500000"},
+        {kTuningDial, "Cself", kCoilCheck, "C", "1.2e-20 F", "1.2e-8"},
+        {kTuningDial, "Cself", kCoilCheck, "C", "1.6 uH", ""},  // not a capacitance
+        {kTuningDial, "Cself", kCoilCheck, "C", "39 MHz (estimate)", ""},
+        {kTuningDial, "Cself", kCoilCheck, "C", "1.6.1 nF", ""},
         {kTuningDial, "Cself", kCoilCheck, "C", "pF (estimate)", ""},
         {kTuningDial, "Cself", kCoilCheck, "C", "1.6 pFx", ""},
         {kTuningDial, "Cself", kCoilCheck, "C", "", ""},  // before the check's first answer
     };
     ExpectSources(cases);
+    // The tank's three are filled from its answer, not from what it shows.
+    for (const char* name : {"L", "C2", "C1"}) {
+        const FieldSource* source = SourceOf(kTuningDial, Place(kTuningDial, name));
+        ASSERT_NE(source, nullptr) << name;
+        EXPECT_EQ(source->fromPanel, kTank) << name;
+        EXPECT_EQ(source->fromPlace, Place(kTank, name)) << name;
+        EXPECT_EQ(FilledText(*source, "202.306489"), "") << name;
+    }
     // Law, Cmin, Stray and Span open blank: the tank and the check know nothing of them.
     for (const char* name : {"Law", "Cmin", "Stray", "Span"}) {
         const std::size_t place = Place(kTuningDial, name);
         ASSERT_LT(place, lumbrel::Describe(kTuningDial).fields.size()) << name;
         EXPECT_EQ(SourceOf(kTuningDial, place), nullptr) << name;
     }
+}
+
+// The dial takes the tank's answer whole: L and C2 as the very numbers the tank panel rounds to
+// six decimals, in the shortest texts that read back as them, and C1 as the tank was given it.
+// The reference is the tank's own resonance in long double: the coil tunes f with C2 alone at
+// the high end and with C2 + C1 at the low end.
+TEST(FieldSources, TheDialTakesTheTanksAnswerWhole) {
+    using enum PanelId;
+    struct Case {
+        std::array<const char*, 3> typed;  // Low, High, C1
+        const char* firstMark;             // the first and the last of the dial's marks
+        const char* lastMark;
+        const char* low;
+        const char* high;
+    };
+    const Case cases[] = {
+        {{"144000000", "146000000", "10"},
+         "144 MHz at 0.0 deg",
+         "146 MHz at 180.0 deg",
+         "144.0 MHz",
+         "146.0 MHz"},
+        {{"88e6", "108e6", "50"},
+         "88 MHz at 0.0 deg",
+         "108 MHz at 180.0 deg",
+         "88.00 MHz",
+         "108.0 MHz"},
+        {{"550000", "1600000", "365"},
+         "600 kHz at 32.6 deg",
+         "1.6 MHz at 180.0 deg",
+         "550.0 kHz",
+         "1.600 MHz"},
+    };
+    constexpr long double kPiL = 3.141592653589793238462643383279502884L;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed[0]);
+        const std::vector<std::string_view> typed(c.typed.begin(), c.typed.end());
+        std::vector<std::string> filled;
+        for (const char* name : {"L", "C2", "C1"})
+            filled.push_back(
+                FilledText(*SourceOf(kTuningDial, Place(kTuningDial, name)), "", typed));
+        EXPECT_EQ(filled[2], c.typed[2]);
+        // What the tank shows is these numbers rounded.
+        const PanelAnswer tank = PressPanel(kTank, typed);
+        ASSERT_EQ(tank.GetWrites().size(), 2u);
+        EXPECT_EQ(FormatText("%6f", ReadNumber(filled[0])), tank.GetWrites()[0].text);
+        EXPECT_EQ(FormatText("%6f", ReadNumber(filled[1])), tank.GetWrites()[1].text);
+        const long double low = ReadNumber(c.typed[0]);
+        const long double high = ReadNumber(c.typed[1]);
+        const long double c1 = ReadNumber(c.typed[2]) * 1e-12L;
+        const auto inverse = [&](long double f) {
+            return 1.0L / ((2.0L * kPiL * f) * (2.0L * kPiL * f));
+        };
+        const long double henries = (inverse(low) - inverse(high)) / c1;
+        const long double c2 = inverse(high) / henries;
+        EXPECT_NEAR(static_cast<long double>(ReadNumber(filled[0])) / (henries * 1e6L), 1.0L,
+                    1e-13L);
+        EXPECT_NEAR(static_cast<long double>(ReadNumber(filled[1])) / (c2 * 1e12L), 1.0L, 1e-13L);
+        // So the dial's ends are the tank's band, and its edges are marks at the dial's ends.
+        const std::vector<std::string_view> dial{filled[0], filled[1], filled[2]};
+        const TuningDialOutcome tuned = TuneDial(dial);
+        ASSERT_EQ(tuned.problem, TuningDialProblem::kNone);
+        EXPECT_EQ(tuned.TextOf(TuningDialField::kLow), c.low);
+        EXPECT_EQ(tuned.TextOf(TuningDialField::kHigh), c.high);
+        const std::string marks = tuned.TextOf(TuningDialField::kMarks);
+        EXPECT_EQ(marks.substr(0, marks.find("; ")), c.firstMark);
+        EXPECT_EQ(marks.substr(marks.rfind("; ") + 2), c.lastMark);
+    }
+    // Nothing before the tank's first answer.
+    EXPECT_EQ(FilledText(*SourceOf(kTuningDial, Place(kTuningDial, "L")), "0.003324"), "");
+}
+
+// The shortest text that reads back as the number: no digit to spare, and never an
+// approximation.
+TEST(ShortestNumberText, ReadsBackAsTheSameNumber) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.1, "0.1"},
+        {1.0 / 3.0, "0.3333333333333333"},
+        {357.5, "357.5"},
+        {-2.5, "-2.5"},
+        {0.0, "0"},
+        {-0.0, "0"},
+        {1e16, "1e+16"},
+        {123456789012345.0, "123456789012345"},
+        {1.5e-7, "1.5e-7"},
+        {0.000001, "0.000001"},
+        {5e-324, "5e-324"},
+        {1.7976931348623157e308, "1.7976931348623157e+308"},
+        {0.1 + 0.2, "0.30000000000000004"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShortestNumberText(c.value), c.text) << c.text;
+        EXPECT_EQ(ReadNumber(c.text), c.value) << c.text;
+    }
+    EXPECT_EQ(ShortestNumberText(HUGE_VAL), "");
+    EXPECT_EQ(ShortestNumberText(std::nan("")), "");
 }
 
 TEST(ReadField, StopsAtANulAndAtTheReadCount) {

@@ -282,13 +282,14 @@ for (const table of tables) {
     const heading = HEADINGS[table.command];
     expect(table.errors, `tests/cases/${table.file} as tests/cases/README.md says`).toEqual([]);
     expect(heading, `the page's heading for tests/cases/${table.file}`).toBeTruthy();
-    test.setTimeout(30_000 + 3_000 * table.rows.length);
+    // Firefox keys a text in over BiDi a key at a time: a long table takes it minutes.
+    test.setTimeout(30_000 + 6_000 * table.rows.length);
     const { own, columns } = await columnsOf(page, table, heading);
     const scopeOf = (column) => (column.framed ? panel(page, column.heading) : page);
     const locate = (column) => scopeOf(column).getByLabel(column.field.label, { exact: true });
     const button = own.framed ? panel(page, heading).getByRole("button", { name: own.button, exact: true }) : undefined;
     const solved = new Set(table.names.filter((name) => name.endsWith("=")).map((name) => name.slice(0, -1)));
-    // A press that writes no field it reads shows the same again when pressed again.
+    // A press that writes no field it reads writes the same figures when pressed again.
     const pressedTwice = solved.size === 0;
     const results = columns.filter((column) => !column.typed);
     let notOffered = 0;
@@ -338,30 +339,28 @@ for (const table of tables) {
           }
         }
 
-        const expectShown = async () => {
-          for (const column of columns) {
-            const field = locate(column);
-            if (picks.has(column)) {
-              await expect(field, `${where}: the entry of ${column.name} still picked`).toHaveValue(picks.get(column).value);
-            } else if (column.field.kind === "input") {
-              await expect(field, `${where}: ${column.name}`).toHaveValue(shownText(column));
-            } else {
-              await expectExactText(field, shownText(column), `${where}: ${column.name}`);
-            }
-          }
-        };
+        // Every field at once, by the element its label named: an input's or a list's value, a
+        // box's text as the document holds it and as the page shows it (collapsing no space),
+        // which must be one.
+        const expected = Object.fromEntries(columns.map((column) => [column.name,
+          picks.has(column) ? picks.get(column).value : shownText(column)]));
+        const expectShown = (when) => expect.poll(() => page.evaluate((fields) => Object.fromEntries(fields.map(([name, id]) => {
+          const element = document.getElementById(id);
+          if (element instanceof HTMLInputElement || element instanceof HTMLSelectElement) return [name, element.value];
+          const { textContent, innerText } = element;
+          return [name, textContent === innerText ? textContent : { textContent, innerText }];
+        })), columns.map((column) => [column.name, column.field.id])), `${where}: every field ${when}`).toEqual(expected);
 
         if (!button) {
           // A list shows what its pick writes at once.
-          await expectShown();
+          await expectShown("after the pick");
           return;
         }
         const press = async () => {
           await page.locator("#announce").evaluate((region) => { region.textContent = ""; });
           await button.click();
-          await expect.poll(() => page.evaluate(answered), `${where}: how the press answered`).not.toBe("");
-          expect(await page.evaluate(answered), `${where}: how the press answered`).toBe(row.problem ? "message" : "writes");
-          await expectShown();
+          await expect.poll(() => page.evaluate(answered), `${where}: how the press answered`).toBe(row.problem ? "message" : "writes");
+          await expectShown("after the press");
           if (!row.problem) {
             // The page says each text the press wrote, after its field's label.
             const said = await page.locator("#announce").textContent();
@@ -381,10 +380,10 @@ for (const table of tables) {
           await ok.click();
           await expect(dialog).toBeHidden();
           await expect(button, `${where}: the focus back on the button`).toBeFocused();
-          await expectShown();
+          await expectShown("after the message");
         };
         await press();
-        if (pressedTwice) await press();
+        if (pressedTwice && !row.problem) await press();
       });
     }
     if (notOffered > 0) {

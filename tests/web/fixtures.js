@@ -96,9 +96,9 @@ export async function paste(field, text) {
 
 // The exact text of an element, both as the document holds it and as the page shows it:
 // Playwright's toHaveText and toContainText collapse white space, so they cannot tell
-// "D =   0.05" from "D = 0.05", nor two lines from one.
-export async function expectExactText(locator, text) {
-  await expect.poll(() => locator.evaluate((element) => ({ text: element.textContent, shown: element.innerText })))
+// "D =   0.05" from "D = 0.05", nor two lines from one. A message names what is compared.
+export async function expectExactText(locator, text, message) {
+  await expect.poll(() => locator.evaluate((element) => ({ text: element.textContent, shown: element.innerText })), message)
     .toEqual({ text, shown: text });
 }
 

@@ -27,7 +27,7 @@ namespace lumbrel {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using math::kPi;
 constexpr double kDegreesPerRadian = 180.0 / kPi;
 
 // A label on offer: where it sits along its scale (mm along a straight axis, or degrees round

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -114,6 +115,18 @@ std::string PlainNumberText(double value, int significant) {
     if (rounded.exponent < -5 || rounded.exponent > 5)
         return ExponentialDigits(rounded.digits, rounded.exponent);
     return PositionalDigits(rounded.digits, rounded.exponent + 1);
+}
+
+std::string RoundTripNumberText(double value) {
+    if (value == 0.0) return std::signbit(value) ? "-0" : "0";
+    const double magnitude = AbsoluteValue(value);
+    if (!IsPositiveFinite(magnitude)) return {};
+    // Seventeen significant digits tell every double apart, so the search always ends.
+    for (int significant = 1;; ++significant) {
+        std::string text = PlainNumberText(magnitude, significant);
+        if (ReadNumber(text) == magnitude || significant >= 17)
+            return value < 0.0 ? "-" + text : text;
+    }
 }
 
 }  // namespace lumbrel

@@ -16,5 +16,10 @@ std::string CoilUnitName(CoilQuantity quantity, int power);
 // A plain number with `significant` digits and no unit prefix ("138.2", "0.02540"); with an
 // exponent from 999,999.5 on and below 0.00001 ("1.382e+12").
 std::string PlainNumberText(double value, int significant);
+// A finite value in the fewest significant digits that ReadNumber reads back as the same
+// double, written as PlainNumberText writes it, a minus in front of a negative one ("600000",
+// "8.571428615209976", "-0.0125", "1.25e+20"); "0" and "-0" for the zeros; "" for an
+// infinity or a NaN. A figure handed on to another program loses nothing by it.
+std::string RoundTripNumberText(double value);
 
 }  // namespace lumbrel

@@ -20,8 +20,9 @@ class CDC;
 class CTuningDialDlg : public CDialog {
 public:
     // The fields open filled from their sources as `texts` has them (the tank panel's answer and
-    // the last Coil Check's self-capacitance), the law at the first, and each calculation that
-    // writes figures leaves its texts there.
+    // the last Coil Check's self-capacitance), the others as the dialog was last closed with
+    // (the law at the first before that); each calculation that writes figures, and each close,
+    // leaves its texts there.
     explicit CTuningDialDlg(PanelTextKeeper& texts, CWnd* parent = nullptr);
     ~CTuningDialDlg() override;
 
@@ -30,8 +31,10 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    void OnCancel() override;
 
 private:
+    void ShowKeptChoices();
     void OnCalculate();
     // Shows what the fields give, and whether that is a dial (with or without a message).
     bool Calculate();

@@ -10,11 +10,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -351,6 +354,39 @@ private slots:
                      c.how);
             QVERIFY2(fields == c.fields, qPrintable(QString(c.how) + ": " + fields.join(" | ")));
         }
+    }
+
+    // Each law's whole name shows in the closed list, where the box leaves room for its text;
+    // ctest runs this once more in the wider face a desktop without the packaged font falls
+    // back to.
+    void theLawListShowsEachLawsWholeName() {
+        OpenMainWindow window;
+        QStringList clipped;
+        int room = 0;
+        QVERIFY(RunTuningDial(window, [&](QWidget* box, const CWnd& dial) {
+            auto* list = qobject_cast<QComboBox*>(
+                ControlWidget(dial, Input(lumbrel::TuningDialInput::kLaw)));
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            option.editable = false;
+            option.frame = true;
+            option.subControls = QStyle::SC_All;
+            room = list->style()
+                       ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                        list)
+                       .width();
+            for (int i = 0; i < list->count(); ++i) {
+                const int width = list->fontMetrics().horizontalAdvance(list->itemText(i));
+                if (width > room) clipped << list->itemText(i) + " " + QString::number(width);
+            }
+            const QString artifacts = qEnvironmentVariable("LUMBREL_ARTIFACTS");
+            if (!artifacts.isEmpty() && QDir().mkpath(artifacts)) {
+                const QString face = QFontInfo(list->font()).family().toLower().replace(' ', '-');
+                box->grab().save(artifacts + "/tuning-dial-law-" + face + ".png");
+            }
+        }));
+        QVERIFY2(room > 0, qPrintable(QString::number(room)));
+        QVERIFY2(clipped.isEmpty(), qPrintable(QString::number(room) + ": " + clipped.join(", ")));
     }
 
     // The dial opens with the self-capacitance of the last check that gave figures, whatever was

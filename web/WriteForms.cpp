@@ -17,6 +17,8 @@
 //   {{label ID}}         the window's label, with its unit for screen readers where it has none
 //   {{name ID}}          the window's label alone
 //   {{title ID}}         the window's tooltip
+//   {{entries ID}}       data-entries: what stands between two entries of a result that lists
+//                        them, so that the page keeps each entry whole on a line
 //   {{no-drawing}}       what the coil check's drawing place says before the first check
 // A template that writes a field's input, a panel number or a reading order by hand fails the
 // build, as does a field of any panel that the page does not show.
@@ -81,6 +83,11 @@ public:
         const std::string_view tip = window->toolTip ? window->toolTip : "";
         if (verb == "name") return lumbrel::EscapedMarkup(name);
         if (verb == "title") return lumbrel::EscapedMarkup(tip);
+        if (verb == "entries") {
+            if (described.entries == nullptr) return Fail("calc/ lists no entries in ", id);
+            return "data-entries=\"" + lumbrel::EscapedMarkup(described.entries->separator) +
+                   "\"";
+        }
         if (verb == "label") {
             std::string label = lumbrel::EscapedMarkup(name);
             if (!described.unit.empty() && name.find(described.unit) == std::string_view::npos)

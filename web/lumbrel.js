@@ -122,9 +122,31 @@ function setField(id, text) {
     element.value = text;
     // As in the window, a written text is seen from its start.
     if (!starting) element.scrollLeft = 0;
+  } else if (element.dataset.entries) {
+    element.replaceChildren(...entryNodes(text, element.dataset.entries));
   } else {
     element.textContent = text;
   }
+}
+
+// A text that lists entries ("600 kHz at 32.6 deg; 700 kHz at 78.1 deg") as each entry, with
+// the mark that ends it, in a piece that is never broken, and the space after that mark between
+// them: a line breaks only between two entries, and the text read or copied is the text itself.
+function entryNodes(text, separator) {
+  if (!text) return [];
+  const mark = separator.trimEnd();
+  const space = separator.slice(mark.length);
+  const nodes = [];
+  const entries = text.split(separator);
+  entries.forEach((entry, i) => {
+    const last = i === entries.length - 1;
+    const piece = document.createElement("span");
+    piece.className = "entry";
+    piece.textContent = last ? entry : entry + mark;
+    nodes.push(piece);
+    if (!last) nodes.push(space);
+  });
+  return nodes;
 }
 
 function fieldName(id) {

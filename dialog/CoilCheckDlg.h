@@ -34,6 +34,7 @@ private:
     void PickTheWireItsTextNames();
     void TakeFigures(const lumbrel::PanelAnswer& answer);
     void OnFieldChange(UINT id);
+    void OnHelp();
     void OnPaint();
     void DrawCoil(CDC& dc, const CRect& frame) const;
 

@@ -12,6 +12,7 @@
 #include "CFileDialog.h"
 #include "CGdiObject.h"
 #include "CString.h"
+#include "CWinApp.h"
 #include "MessageMap.h"
 #include "PanelPress.h"
 #include "WholeFileWrite.h"
@@ -64,9 +65,16 @@ const MessageMap* CTuningDialDlg::GetMessageMap() const {
         OnWmPaint<&D::OnPaint>(),
         OnBnClicked<&D::OnCalculate>(IDC_DIAL_CALC),
         OnBnClicked<&D::OnSaveDial>(IDC_DIAL_SAVE),
+        OnCommand<&D::OnHelp>(ID_HELP),
     };
     static constexpr MessageMap kMap{&CDialog::GetThisMessageMap, kEntries};
     return &kMap;
+}
+
+// F1 opens the help at the section that tells of this panel, not at the help's start.
+void CTuningDialDlg::OnHelp() {
+    const std::string section(lumbrel::Describe(lumbrel::PanelId::kTuningDial).help);
+    AfxGetApp()->ShowHelpAt(section.c_str());
 }
 
 void CTuningDialDlg::DoDataExchange(CDataExchange* pDX) {

@@ -40,6 +40,7 @@ private:
     bool Calculate();
     void TakeFigures(const lumbrel::PanelAnswer& answer);
     void OnSaveDial();
+    void OnHelp();
     void OnPaint();
     void Draw(CDC& dc, const CStatic& frame, const lumbrel::DialDrawing& drawing) const;
 

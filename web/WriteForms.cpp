@@ -4,7 +4,8 @@
 //
 // The template keeps the page's layout and markup; what belongs to a panel is asked for by a
 // token and written here, so that it cannot be copied wrong or drift:
-//   {{form FORM}}        data-panel and data-reads: the panel's number and its reading order
+//   {{form FORM}}        data-panel, data-reads and data-help: the panel's number, its reading
+//                        order and the section of the help that tells of it
 //   {{heading FORM}}     the panel's title, as the description (and the window) name it; a
 //                        legend written by hand fails the build
 //   {{input ID ATTRS}}   the field's input: readonly unless it is typed, its tooltip as title,
@@ -136,7 +137,8 @@ private:
                 reads += page.fields[place];
             }
             return "data-panel=\"" + std::to_string(static_cast<int>(page.panel)) +
-                   "\" data-reads=\"" + reads + "\"";
+                   "\" data-reads=\"" + reads + "\" data-help=\"" +
+                   lumbrel::EscapedMarkup(panel.help) + "\"";
         }
         return Fail("no panel is shown in the form ", form);
     }

@@ -276,10 +276,12 @@ function wirePanels() {
   }
   byId("about-open").addEventListener("click", () => openDialog(byId("about")));
   byId("dial-print-open")?.addEventListener("click", printDial);
+  // F1 in a panel opens the help at the section that tells of it, as in the window's dialogs.
   document.addEventListener("keydown", (event) => {
     if (event.key !== "F1" || event.altKey || event.ctrlKey || event.metaKey) return;
     event.preventDefault();
-    window.open("help.html", "lumbrel-help")?.focus();
+    const section = document.activeElement?.closest("form.panel")?.dataset.help;
+    window.open(section ? `help.html#${section}` : "help.html", "lumbrel-help")?.focus();
   });
 }
 

@@ -110,6 +110,9 @@ struct PanelDescription {
     // The panel's frame, as every front end heads it: the window's group box, the page's
     // legend ("Resonant Frequency"; the tank's is the window's own, "Tank Lumbrel").
     std::string_view title = {};
+    // The section of the help that tells of the panel: the name of its anchor there ("dial"),
+    // where F1 in the panel opens the help.
+    std::string_view help = {};
     std::span<const PanelField> fields = {};       // the typed fields first, then the results
     std::span<const std::uint8_t> readOrder = {};  // places in `fields`, in the order a press reads
     int readCount = 0;                             // a field read's buffer size: characters + NUL

@@ -2,8 +2,11 @@
 // calculator, modeless and one at a time, that leaves the calculator as it was when it closes;
 // and the tooltips that say each input field's unit.
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
@@ -92,6 +95,18 @@ QStringList LinksOf(const QTextDocument& document) {
     return links;
 }
 
+// Where the heading `heading` stands in the help's view, from the top of what shows; -1 when
+// the help has no such heading.
+int HeadingTop(QTextBrowser* browser, const QString& heading) {
+    QTextDocument* document = browser->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0 || block.text() != heading) continue;
+        const int top = qRound(document->documentLayout()->blockBoundingRect(block).top());
+        return top - browser->verticalScrollBar()->value();
+    }
+    return -1;
+}
+
 struct Placement {
     QRect owner;
     QSize size;
@@ -152,6 +167,62 @@ private slots:
         });
         // The help goes with the calculator.
         QTRY_VERIFY(ShownHelpWindows().isEmpty());
+    }
+
+    // F1 in the Tuning Dial or the Coil Check opens the help at that dialog's own section, and
+    // brings a help already open back to it; F1 in the calculator opens it at its start.
+    void f1InADialogOpensTheHelpAtItsSection_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("Tuning Dial") << "Tuning &Dial..."
+                                     << "Tuning dial"
+                                     << "Tuning dial";
+        QTest::newRow("Coil Check") << "C&oil Check..."
+                                    << "Coil Check"
+                                    << "Coil Check";
+    }
+    void f1InADialogOpensTheHelpAtItsSection() {
+        QFETCH(QString, item);
+        QFETCH(QString, title);
+        QFETCH(QString, heading);
+        RunCalculator(true, [&](CDialog& dialog, QWidget* calculator) {
+            PressF1In(calculator);
+            QCOMPARE(ShownHelpWindows().size(), 1);
+            QTextBrowser* browser = BrowserOf(ShownHelpWindows().front());
+            QCOMPARE(browser->verticalScrollBar()->value(), 0);
+            QVERIFY(HeadingTop(browser, heading) > browser->viewport()->height());
+
+            QAction* opener = nullptr;
+            for (QAction* action : QtAccess::SystemMenuOf(dialog)->actions()) {
+                if (action->text() == item) opener = action;
+            }
+            QVERIFY(opener != nullptr);
+            QList<int> tops;
+            int viewHeight = 0;
+            ModalWatch watch([&](QWidget* box) {
+                if (box->windowTitle() == title) {
+                    PressF1In(box);
+                    tops << HeadingTop(browser, heading);
+                    // Read elsewhere, and F1 again: back at the section.
+                    browser->verticalScrollBar()->setValue(0);
+                    PressF1In(box);
+                    tops << HeadingTop(browser, heading);
+                    viewHeight = browser->viewport()->height();
+                }
+                box->close();
+            });
+            opener->trigger();
+            QVERIFY(QTest::qWaitFor(
+                [&] { return watch.Seen() && QtAccess::CurrentModalDialog() == calculator; },
+                10000));
+            QCOMPARE(ShownHelpWindows(), QList<QWidget*>{browser->window()});
+            QCOMPARE(tops.size(), 2);
+            for (const int top : tops) {
+                QVERIFY2(top >= 0 && top < viewHeight / 4,
+                         qPrintable(QString::number(top) + " of " + QString::number(viewHeight)));
+            }
+        });
     }
 
     void closingHelpLeavesTheCalculatorAsItWas_data() {

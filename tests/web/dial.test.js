@@ -261,3 +261,30 @@ for (const [width, height] of [[390, 844], [900, 1000], [1280, 900]]) {
     await screenshot(page, `tuning-dial-${width}`);
   });
 }
+
+// F1 in the dial or in the check opens the help at that panel's own section, and moves a help
+// already open there; F1 outside the panels opens it at its start.
+test("F1 in the dial and in the check opens the help at their own sections", async ({ page, context }) => {
+  const sections = [
+    [field(page, "Span"), "help.html#dial", "Tuning dial"],
+    [panel(page, "Coil Check").locator("#check-turns"), "help.html#check", "Coil Check"],
+    [law(page), "help.html#dial", "Tuning dial"],
+  ];
+  let help;
+  for (const [focused, address, heading] of sections) {
+    await focused.focus();
+    const opened = help ? null : context.waitForEvent("page");
+    await page.keyboard.press("F1");
+    help ??= await opened;
+    await expect.poll(() => help.url()).toMatch(new RegExp(`/${address.replace(".", "\\.")}$`));
+    await expect(help.getByRole("heading", { name: heading, exact: true })).toBeInViewport();
+    expect(context.pages()).toHaveLength(2);
+  }
+  await help.close();
+  await page.locator("body").click({ position: { x: 1, y: 1 } });
+  const opened = context.waitForEvent("page");
+  await page.keyboard.press("F1");
+  const atStart = await opened;
+  await atStart.waitForLoadState();
+  expect(atStart.url()).toMatch(/\/help\.html$/);
+});

@@ -86,8 +86,7 @@ public:
         if (verb == "title") return lumbrel::EscapedMarkup(tip);
         if (verb == "entries") {
             if (described.entries == nullptr) return Fail("calc/ lists no entries in ", id);
-            return "data-entries=\"" + lumbrel::EscapedMarkup(described.entries->separator) +
-                   "\"";
+            return "data-entries=\"" + lumbrel::EscapedMarkup(described.entries->separator) + "\"";
         }
         if (verb == "label") {
             std::string label = lumbrel::EscapedMarkup(name);

@@ -22,7 +22,11 @@
 #include "HelpWindow.h"
 #include "MainWindowDriver.h"
 #include "QtAccess.h"
+#include "ResourceData.h"
+#include "check/CoilCheck.h"
+#include "panels/PanelDescription.h"
 #include "resource.h"
+#include "solvers/WireGauge.h"
 
 namespace {
 
@@ -223,6 +227,72 @@ private slots:
                          qPrintable(QString::number(top) + " of " + QString::number(viewHeight)));
             }
         });
+    }
+
+    // The help names the window's menu items for the two dialogs as the menu has them, and the
+    // dial's Save Dial... button as the dialog has it.
+    void helpNamesTheDialogsAsTheWindowDoes() {
+        QStringList items;
+        QString help;
+        RunCalculator(true, [&](CDialog& dialog, QWidget* calculator) {
+            // The items that open a panel's dialog: named by the panel's title.
+            for (QAction* action : QtAccess::SystemMenuOf(dialog)->actions()) {
+                const QString item = action->text().remove('&');
+                for (const lumbrel::PanelDescription& panel : lumbrel::AllPanels()) {
+                    const QString title =
+                        QString::fromLatin1(panel.title.data(), qsizetype(panel.title.size()));
+                    if (item.compare(title + "...", Qt::CaseInsensitive) == 0) items << item;
+                }
+            }
+            PressF1In(calculator);
+            QCOMPARE(ShownHelpWindows().size(), 1);
+            help = BrowserOf(ShownHelpWindows().front())->document()->toPlainText();
+        });
+        QCOMPARE(items, (QStringList{"Coil Check...", "Tuning Dial..."}));
+        QString save;
+        for (const ControlDescription& control : kTuningDialDialogDescriptions) {
+            if (control.controlId == IDC_DIAL_SAVE) save = control.accessibleName;
+        }
+        QCOMPARE(save, QString("Save Dial..."));
+        for (const QString& name : items + QStringList{save})
+            QVERIFY2(help.contains(name), qPrintable(name));
+    }
+
+    // The coil check's worked example says what the check gives: the count named alone for a
+    // target it reads as, and which way spreading the turns moves the inductance.
+    void helpsCoilCheckExampleIsTheChecksOwn() {
+        QString help;
+        RunCalculator(true, [&](CDialog&, QWidget* calculator) {
+            PressF1In(calculator);
+            QCOMPARE(ShownHelpWindows().size(), 1);
+            help = BrowserOf(ShownHelpWindows().front())->document()->toPlainText();
+        });
+        help.replace(QChar(0x00A0), ' ').replace('\n', ' ');
+        const auto turns = [](const char* target) {
+            return QString::fromStdString(
+                lumbrel::CheckCoil("44", "1", "0.1", lumbrel::kDefaultWireIndex, target)
+                    .TextOf(lumbrel::CoilCheckField::kTargetTurns));
+        };
+        const auto inductance = [](const char* turnCount, const char* pitch) {
+            return QString::fromStdString(
+                lumbrel::CheckCoil(turnCount, "1", pitch, lumbrel::kDefaultWireIndex)
+                    .TextOf(lumbrel::CoilCheckField::kRoundWire));
+        };
+        QCOMPARE(turns("10.13"), QString("43 turns (10.13 uH)"));
+        QCOMPARE(turns("10"), QString("42 turns (9.875 uH) or 43 (10.13 uH)"));
+        const QStringList said = {
+            "with a target of 10.13 uH, " + turns("10.13"),
+            "answers " + turns("10") +
+                ": wind 43 turns spread a little, or 42 pressed a little "
+                "closer",
+            "42 turns at 0.105 in give " + inductance("42", "0.105") + ", at 0.095 in " +
+                inductance("42", "0.095"),
+        };
+        for (const QString& sentence : said)
+            QVERIFY2(help.contains(sentence), qPrintable(sentence));
+        // Spread, 42 turns fall further below the target; closer, they reach it.
+        QCOMPARE(inductance("42", "0.105"), QString("9.495 uH"));
+        QCOMPARE(inductance("42", "0.095"), QString("10.29 uH"));
     }
 
     void closingHelpLeavesTheCalculatorAsItWas_data() {

@@ -4,12 +4,40 @@
 
 #include "ExitStatus.h"
 #include "Panels.h"
+#include "units/QuantityText.h"
 
 namespace lumbrel::cli {
 
 namespace {
 
 constexpr std::string_view kProgram = "lumbrel-calc: ";
+
+// A result's entries as a JSON array beside its text, each entry an object of its numbers and
+// its text: [{"hertz":600000,"degrees":32.6...,"text":"600 kHz at 32.6 deg"}, ...]. A number
+// the answer does not carry is null.
+void PutJsonEntries(const ResultEntries& entries, const Answer& answer, std::size_t field,
+                    Sink& out) {
+    const std::span<const double> numbers =
+        answer.pressed ? answer.pressed->GetListed(field) : std::span<const double>();
+    out.Put('[');
+    bool first = true;
+    for (const ResultEntry& entry : EntriesOf(entries, answer.texts[field], numbers)) {
+        out.Put(first ? "{" : ",{");
+        first = false;
+        for (std::size_t k = 0; k < entries.numberNames.size(); ++k) {
+            out.PutJsonString(entries.numberNames[k]);
+            out.Put(':');
+            const std::string number =
+                k < entry.numbers.size() ? ShortestNumberText(entry.numbers[k]) : std::string();
+            out.Put(number.empty() ? std::string_view("null") : std::string_view(number));
+            out.Put(',');
+        }
+        out.Put("\"text\":");
+        out.PutJsonString(entry.text);
+        out.Put('}');
+    }
+    out.Put(']');
+}
 
 // One line of JSON Lines, the form of every --json stream: a press's answer, a batch row, a
 // list entry.
@@ -20,6 +48,12 @@ void PutJsonObject(const Panel& panel, const Answer& answer, std::string_view er
         out.PutJsonString(panel.fields[i].name);
         out.Put(':');
         out.PutJsonString(answer.texts[i]);
+        const ResultEntries* entries = panel.fields[i].entries;
+        if (entries == nullptr || entries->listName.empty()) continue;
+        out.Put(',');
+        out.PutJsonString(entries->listName);
+        out.Put(':');
+        PutJsonEntries(*entries, answer, i, out);
     }
     if (!error.empty()) {
         out.Put(",\"error\":");

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
+#include <utility>
+#include <variant>
 
 #include "CDC.h"
 #include "CDataExchange.h"
+#include "CGdiObject.h"
+#include "CWinApp.h"
 #include "MessageMap.h"
 #include "PanelControls.h"
 #include "PanelPress.h"
@@ -39,6 +44,7 @@ const MessageMap* CCoilCheckDlg::GetMessageMap() const {
     static constexpr MessageMapEntry kEntries[] = {
         OnWmPaint<&D::OnPaint>(),
         OnBnClicked<&D::OnCheck>(IDC_CHECK_CALC),
+        OnCommand<&D::OnHelp>(ID_HELP),
         // Typed, picked from the list, or typed into the list's edit part.
         OnControlRange<&D::OnFieldChange>(EN_CHANGE, kFirstCheckControl, kLastCheckControl),
         OnControlRange<&D::OnFieldChange>(CBN_SELCHANGE, kFirstCheckControl, kLastCheckControl),
@@ -46,6 +52,12 @@ const MessageMap* CCoilCheckDlg::GetMessageMap() const {
     };
     static constexpr MessageMap kMap{&CDialog::GetThisMessageMap, kEntries};
     return &kMap;
+}
+
+// F1 opens the help at the section that tells of this panel, not at the help's start.
+void CCoilCheckDlg::OnHelp() {
+    const std::string section(lumbrel::Describe(lumbrel::PanelId::kCoilCheck).help);
+    AfxGetApp()->ShowHelpAt(section.c_str());
 }
 
 void CCoilCheckDlg::DoDataExchange(CDataExchange* pDX) {

@@ -32,6 +32,7 @@ private:
     void PickTheWireItsTextNames();
     void TakeFigures(const lumbrel::PanelAnswer& answer);
     void OnFieldChange(UINT id);
+    void OnHelp();
     void OnPaint();
 
     PanelTextKeeper& m_texts;

@@ -8,6 +8,7 @@
 #include "CDataExchange.h"
 #include "CFileDialog.h"
 #include "CString.h"
+#include "CWinApp.h"
 #include "MessageMap.h"
 #include "PanelPress.h"
 #include "PicturePainter.h"
@@ -44,9 +45,16 @@ const MessageMap* CTuningDialDlg::GetMessageMap() const {
         OnControlRange<&D::OnFieldChange>(EN_CHANGE, kFirstInput, kLastInput),
         OnControlRange<&D::OnFieldChange>(CBN_SELCHANGE, kFirstInput, kLastInput),
         OnControlRange<&D::OnFieldChange>(CBN_EDITCHANGE, kFirstInput, kLastInput),
+        OnCommand<&D::OnHelp>(ID_HELP),
     };
     static constexpr MessageMap kMap{&CDialog::GetThisMessageMap, kEntries};
     return &kMap;
+}
+
+// F1 opens the help at the section that tells of this panel, not at the help's start.
+void CTuningDialDlg::OnHelp() {
+    const std::string section(lumbrel::Describe(lumbrel::PanelId::kTuningDial).help);
+    AfxGetApp()->ShowHelpAt(section.c_str());
 }
 
 void CTuningDialDlg::DoDataExchange(CDataExchange* pDX) {
@@ -73,7 +81,33 @@ BOOL CTuningDialDlg::OnInitDialog() {
     }
     m_comboLaw.SetCurSel(static_cast<int>(lumbrel::DialLaw::kStraightLineCapacitance));
     FillFromSources(*this, lumbrel::PanelId::kTuningDial, m_texts);
+    ShowKeptChoices();
     return TRUE;  // the first tab stop, the inductance, takes the focus
+}
+
+// The fields that nothing fills (the law, Cmin, Stray, Span) are the user's own choices for
+// the dial being made: they open as the dialog last left them, as they stay on the page.
+void CTuningDialDlg::ShowKeptChoices() {
+    const std::span<const lumbrel::PanelField> fields =
+        lumbrel::Describe(lumbrel::PanelId::kTuningDial).fields;
+    for (std::size_t place = 0; place < m_edits.size(); ++place) {
+        if (!fields[place].typed || lumbrel::SourceOf(lumbrel::PanelId::kTuningDial, place))
+            continue;
+        const std::string kept = m_texts.ShownText(lumbrel::PanelId::kTuningDial, place);
+        if (place != kLawPlace) {
+            m_edits[place].SetWindowText(kept.c_str());
+            continue;
+        }
+        lumbrel::DialLaw law{};
+        if (lumbrel::ReadDialLaw(kept, law)) m_comboLaw.SetCurSel(static_cast<int>(law));
+    }
+}
+
+// However it is closed, what its fields show is kept for its next opening.
+void CTuningDialDlg::OnCancel() {
+    m_texts.KeepTexts(lumbrel::PanelId::kTuningDial,
+                      ShownPanelTexts(*this, lumbrel::PanelId::kTuningDial));
+    CDialog::OnCancel();
 }
 
 void CTuningDialDlg::OnCalculate() {

@@ -19,8 +19,9 @@
 class CTuningDialDlg : public CDialog {
 public:
     // The fields open filled from their sources as `texts` has them (the tank panel's answer and
-    // the last Coil Check's self-capacitance), the law at the first, and each calculation that
-    // writes figures leaves its texts there.
+    // the last Coil Check's self-capacitance), the others as the dialog was last closed with
+    // (the law at the first before that); each calculation that writes figures, and each close,
+    // leaves its texts there.
     explicit CTuningDialDlg(PanelTextKeeper& texts, CWnd* parent = nullptr);
     ~CTuningDialDlg() override;
 
@@ -29,14 +30,17 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    void OnCancel() override;
 
 private:
+    void ShowKeptChoices();
     void OnCalculate();
     // Shows what the fields give, and whether that is a dial (with or without a message).
     bool Calculate();
     void TakeFigures(const lumbrel::PanelAnswer& answer);
     void OnFieldChange(UINT id);
     void OnSaveDial();
+    void OnHelp();
     void OnPaint();
 
     PanelTextKeeper& m_texts;

@@ -15,6 +15,11 @@ using namespace dialog_styles;
 using panel_words::ResultLabelOf;
 constexpr lumbrel::PanelId kDial = lumbrel::PanelId::kTuningDial;
 
+// The fields as wide as the law list needs to show its longest name whole ("Straight-line
+// capacitance") in the wider of the faces the window may get; the figures to their right.
+constexpr short kFieldWidth = 110;
+constexpr short kResultLabelX = 82 + kFieldWidth + 10;
+constexpr short kResultX = kResultLabelX + 90;
 constexpr short kFieldTop = 7;
 constexpr short kFieldStep = 18;
 constexpr short kResultTop = 7;
@@ -42,45 +47,52 @@ constexpr short kMarksBoxHeight = kPicturesTop - 6 - kMarksTop;
 
 constexpr DialogItemTemplate kTuningDialItems[] = {
     {Static, IDC_STATIC, "Inductance (uH)", 0, 7, FieldY(0) + 3, 72, 8, kLabel, 0},
-    {Edit, Input(0), "", 0, 82, FieldY(0), 90, 14, kEdit, 0},
+    {Edit, Input(0), "", 0, 82, FieldY(0), kFieldWidth, 14, kEdit, 0},
     {Static, IDC_STATIC, "C2, fixed (pF)", 0, 7, FieldY(1) + 3, 72, 8, kLabel, 0},
-    {Edit, Input(1), "", 0, 82, FieldY(1), 90, 14, kEdit, 0},
+    {Edit, Input(1), "", 0, 82, FieldY(1), kFieldWidth, 14, kEdit, 0},
     {Static, IDC_STATIC, "C1, swing (pF)", 0, 7, FieldY(2) + 3, 72, 8, kLabel, 0},
-    {Edit, Input(2), "", 0, 82, FieldY(2), 90, 14, kEdit, 0},
+    {Edit, Input(2), "", 0, 82, FieldY(2), kFieldWidth, 14, kEdit, 0},
     {Static, IDC_STATIC, "Capacitor law", 0, 7, FieldY(3) + 3, 72, 8, kLabel, 0},
-    {ComboBox, Input(3), "", 0, 82, FieldY(3), 90, 80, kDropDownList, 0},
+    {ComboBox, Input(3), "", 0, 82, FieldY(3), kFieldWidth, 80, kDropDownList, 0},
     {Static, IDC_STATIC, "Cmin, plates open (pF)", 0, 7, FieldY(4) + 3, 72, 8, kLabel, 0},
-    {Edit, Input(4), "", 0, 82, FieldY(4), 90, 14, kEdit, 0},
+    {Edit, Input(4), "", 0, 82, FieldY(4), kFieldWidth, 14, kEdit, 0},
     {Static, IDC_STATIC, "Cself, coil (pF)", 0, 7, FieldY(5) + 3, 72, 8, kLabel, 0},
-    {Edit, Input(5), "", 0, 82, FieldY(5), 90, 14, kEdit, 0},
+    {Edit, Input(5), "", 0, 82, FieldY(5), kFieldWidth, 14, kEdit, 0},
     {Static, IDC_STATIC, "Stray (pF)", 0, 7, FieldY(6) + 3, 72, 8, kLabel, 0},
-    {Edit, Input(6), "", 0, 82, FieldY(6), 90, 14, kEdit, 0},
+    {Edit, Input(6), "", 0, 82, FieldY(6), kFieldWidth, 14, kEdit, 0},
     {Static, IDC_STATIC, "Span (deg)", 0, 7, FieldY(7) + 3, 72, 8, kLabel, 0},
-    {Edit, Input(7), "", 0, 82, FieldY(7), 90, 14, kEdit, 0},
+    {Edit, Input(7), "", 0, 82, FieldY(7), kFieldWidth, 14, kEdit, 0},
     {Button, IDC_DIAL_CALC, "Calculate", 0, 7, 154, 44, 14, kDefPushButton, 0},
     {Button, IDC_DIAL_SAVE, "Save Dial...", 0, 55, 154, 50, 14, kPushButton, 0},
     {Button, IDCANCEL, "Close", 0, 109, 154, 33, 14, kPushButton, 0},
 
-    {Static, IDC_STATIC, ResultLabelOf(kDial, 0), 0, 182, ResultY(0) + 2, 88, 8, kLabel, 0},
-    {Edit, Result(0), "", 0, 272, ResultY(0), 251, 12, kReadOnlyEdit, 0},
-    {Static, IDC_STATIC, ResultLabelOf(kDial, 1), 0, 182, ResultY(1) + 2, 88, 8, kLabel, 0},
-    {Edit, Result(1), "", 0, 272, ResultY(1), 251, 12, kReadOnlyEdit, 0},
-    {Static, IDC_STATIC, ResultLabelOf(kDial, 2), 0, 182, ResultY(2) + 2, 88, 8, kLabel, 0},
-    {Edit, Result(2), "", 0, 272, ResultY(2), 251, 12, kReadOnlyEdit, 0},
-    {Static, IDC_STATIC, ResultLabelOf(kDial, 3), 0, 182, ResultY(3) + 2, 88, 8, kLabel, 0},
-    {Edit, Result(3), "", 0, 272, ResultY(3), 251, 12, kReadOnlyEdit, 0},
-    {Static, IDC_STATIC, ResultLabelOf(kDial, 4), 0, 182, ResultY(4) + 2, 88, 8, kLabel, 0},
-    {Edit, Result(4), "", 0, 272, ResultY(4), 251, 12, kReadOnlyEdit, 0},
-    {Static, IDC_STATIC, ResultLabelOf(kDial, 5), 0, 182, ResultY(5) + 2, 88, 8, kLabel, 0},
-    {Edit, Result(5), "", 0, 272, ResultY(5), 251, kDialBoxHeight, kReadOnlyMultilineEdit, 0},
-    {Static, IDC_STATIC, ResultLabelOf(kDial, 6), 0, 182, kMarksTop + 2, 88, 8, kLabel, 0},
-    {Edit, Result(6), "", 0, 272, kMarksTop, 251, kMarksBoxHeight, kReadOnlyMultilineEdit, 0},
+    {Static, IDC_STATIC, ResultLabelOf(kDial, 0), 0, kResultLabelX, ResultY(0) + 2, 88, 8, kLabel,
+     0},
+    {Edit, Result(0), "", 0, kResultX, ResultY(0), 251, 12, kReadOnlyEdit, 0},
+    {Static, IDC_STATIC, ResultLabelOf(kDial, 1), 0, kResultLabelX, ResultY(1) + 2, 88, 8, kLabel,
+     0},
+    {Edit, Result(1), "", 0, kResultX, ResultY(1), 251, 12, kReadOnlyEdit, 0},
+    {Static, IDC_STATIC, ResultLabelOf(kDial, 2), 0, kResultLabelX, ResultY(2) + 2, 88, 8, kLabel,
+     0},
+    {Edit, Result(2), "", 0, kResultX, ResultY(2), 251, 12, kReadOnlyEdit, 0},
+    {Static, IDC_STATIC, ResultLabelOf(kDial, 3), 0, kResultLabelX, ResultY(3) + 2, 88, 8, kLabel,
+     0},
+    {Edit, Result(3), "", 0, kResultX, ResultY(3), 251, 12, kReadOnlyEdit, 0},
+    {Static, IDC_STATIC, ResultLabelOf(kDial, 4), 0, kResultLabelX, ResultY(4) + 2, 88, 8, kLabel,
+     0},
+    {Edit, Result(4), "", 0, kResultX, ResultY(4), 251, 12, kReadOnlyEdit, 0},
+    {Static, IDC_STATIC, ResultLabelOf(kDial, 5), 0, kResultLabelX, ResultY(5) + 2, 88, 8, kLabel,
+     0},
+    {Edit, Result(5), "", 0, kResultX, ResultY(5), 251, kDialBoxHeight, kReadOnlyMultilineEdit, 0},
+    {Static, IDC_STATIC, ResultLabelOf(kDial, 6), 0, kResultLabelX, kMarksTop + 2, 88, 8, kLabel,
+     0},
+    {Edit, Result(6), "", 0, kResultX, kMarksTop, 251, kMarksBoxHeight, kReadOnlyMultilineEdit, 0},
 
     // The two pictures are painted by the dialog inside these frames; the line below them says
     // in words what they show.
-    {Static, IDC_DIAL_CURVE, "", 0, 7, kPicturesTop, 250, 200, kBorderedLabel, 0},
-    {Static, IDC_DIAL_SCALE, "", 0, 263, kPicturesTop, 260, 200, kBorderedLabel, 0},
-    {Static, IDC_DIAL_DRAWING_TEXT, "", 0, 7, 379, 516, 26, kLabelNoPrefix, 0},
+    {Static, IDC_DIAL_CURVE, "", 0, 7, kPicturesTop, 260, 200, kBorderedLabel, 0},
+    {Static, IDC_DIAL_SCALE, "", 0, 273, kPicturesTop, 270, 200, kBorderedLabel, 0},
+    {Static, IDC_DIAL_DRAWING_TEXT, "", 0, 7, 379, 536, 26, kLabelNoPrefix, 0},
 };
 
 }  // namespace
@@ -92,7 +104,7 @@ constinit const DialogTemplate kTuningDialDialog{
     0,
     0,
     0,
-    530,
+    550,
     410,
     panel_words::TitleOf(lumbrel::PanelId::kTuningDial),
     "MS Sans Serif",

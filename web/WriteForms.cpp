@@ -4,7 +4,8 @@
 //
 // The template keeps the page's layout and markup; what belongs to a panel is asked for by a
 // token and written here, so that it cannot be copied wrong or drift:
-//   {{form FORM}}        data-panel and data-reads: the panel's number and its reading order;
+//   {{form FORM}}        data-panel, data-reads and data-help: the panel's number, its reading
+//                        order and the section of the help that tells of it; and
 //                        data-figures-of-fields for a panel whose figures belong to its fields
 //   {{heading FORM}}     the panel's title, as the description (and the window) name it; a
 //                        legend written by hand fails the build
@@ -18,6 +19,8 @@
 //   {{label ID}}         the window's label, with its unit for screen readers where it has none
 //   {{name ID}}          the window's label alone
 //   {{title ID}}         the window's tooltip
+//   {{entries ID}}       data-entries: what stands between two entries of a result that lists
+//                        them, so that the page keeps each entry whole on a line
 //   {{no-drawing}}       what the coil check's drawing place says before the first check
 // A template that writes a field's input, a panel number or a reading order by hand fails the
 // build, as does a field of any panel that the page does not show.
@@ -82,6 +85,10 @@ public:
         const std::string_view tip = window->toolTip ? window->toolTip : "";
         if (verb == "name") return lumbrel::EscapedMarkup(name);
         if (verb == "title") return lumbrel::EscapedMarkup(tip);
+        if (verb == "entries") {
+            if (described.entries == nullptr) return Fail("calc/ lists no entries in ", id);
+            return "data-entries=\"" + lumbrel::EscapedMarkup(described.entries->separator) + "\"";
+        }
         if (verb == "label") {
             std::string label = lumbrel::EscapedMarkup(name);
             if (!described.unit.empty() && name.find(described.unit) == std::string_view::npos)
@@ -130,7 +137,8 @@ private:
                 reads += page.fields[place];
             }
             return "data-panel=\"" + std::to_string(static_cast<int>(page.panel)) +
-                   "\" data-reads=\"" + reads + "\"" +
+                   "\" data-reads=\"" + reads + "\" data-help=\"" +
+                   lumbrel::EscapedMarkup(panel.help) + "\"" +
                    (panel.figuresOfFields ? " data-figures-of-fields" : "");
         }
         return Fail("no panel is shown in the form ", form);

@@ -125,9 +125,31 @@ function setField(id, text) {
     element.value = text;
     // As in the window, a written text is seen from its start.
     if (!starting) element.scrollLeft = 0;
+  } else if (element.dataset.entries) {
+    element.replaceChildren(...entryNodes(text, element.dataset.entries));
   } else {
     element.textContent = text;
   }
+}
+
+// A text that lists entries ("600 kHz at 32.6 deg; 700 kHz at 78.1 deg") as each entry, with
+// the mark that ends it, in a piece that is never broken, and the space after that mark between
+// them: a line breaks only between two entries, and the text read or copied is the text itself.
+function entryNodes(text, separator) {
+  if (!text) return [];
+  const mark = separator.trimEnd();
+  const space = separator.slice(mark.length);
+  const nodes = [];
+  const entries = text.split(separator);
+  entries.forEach((entry, i) => {
+    const last = i === entries.length - 1;
+    const piece = document.createElement("span");
+    piece.className = "entry";
+    piece.textContent = last ? entry : entry + mark;
+    nodes.push(piece);
+    if (!last) nodes.push(space);
+  });
+  return nodes;
 }
 
 function fieldName(id) {
@@ -260,10 +282,12 @@ function wirePanels() {
   }
   byId("about-open").addEventListener("click", () => openDialog(byId("about")));
   byId("dial-print-open")?.addEventListener("click", printDial);
+  // F1 in a panel opens the help at the section that tells of it, as in the window's dialogs.
   document.addEventListener("keydown", (event) => {
     if (event.key !== "F1" || event.altKey || event.ctrlKey || event.metaKey) return;
     event.preventDefault();
-    window.open("help.html", "lumbrel-help")?.focus();
+    const section = document.activeElement?.closest("form.panel")?.dataset.help;
+    window.open(section ? `help.html#${section}` : "help.html", "lumbrel-help")?.focus();
   });
 }
 

@@ -136,6 +136,15 @@ public:
         return std::move(*this);
     }
 
+    // The numbers behind the entries of the result at `field`, one entry's after another (a
+    // panel's description names them: PanelField::entries), as exactly as they were worked
+    // out; none for an answer that lists nothing.
+    PanelAnswer&& WithListed(FieldPlace field, std::vector<double> numbers) && {
+        listedField_ = field;
+        listed_ = std::move(numbers);
+        return std::move(*this);
+    }
+
     bool IsMessage() const { return isMessage_; }
     const PanelMessage& GetMessage() const { return message_; }
     // A message's writes are empty but for the check's wire that overlaps and the dial whose
@@ -144,6 +153,11 @@ public:
     std::span<const Picture> GetPictures() const {
         if (!pictures_) return {};
         return *pictures_;
+    }
+    // The listed numbers of the result at `field`; empty for any other field.
+    std::span<const double> GetListed(FieldPlace field) const {
+        if (field != listedField_) return {};
+        return listed_;
     }
 
 private:
@@ -155,6 +169,8 @@ private:
     // Most answers have no picture, and pictures are large: they live apart, made only for the
     // answers that have them, so a plain answer is quick to make and to drop.
     std::unique_ptr<std::vector<Picture>> pictures_;
+    FieldPlace listedField_ = 0;
+    std::vector<double> listed_;
 };
 
 }  // namespace lumbrel

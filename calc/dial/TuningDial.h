@@ -92,17 +92,22 @@ enum class TuningDialInput { kL, kC2, kC1, kLaw, kCmin, kCself, kStray, kSpan };
 inline constexpr int kTuningDialInputCount = 8;
 struct TuningDialInputName {
     std::string_view name;  // the command line's: "Cself"
+    // Taken as well as the name, as every panel takes its label's word: the word the label
+    // gives it ("Inductance", "C2, fixed", "C1, swing", "Capacitor law"), or, where the label
+    // says little more than the name, what the field is ("Minimum", "Self", "Wiring",
+    // "Rotation"). One word, so that a shell passes it as it is.
+    std::string_view word;
     std::string_view unit;  // as the labels give it; empty for the law
 };
 inline constexpr std::array<TuningDialInputName, kTuningDialInputCount> kTuningDialInputNames{{
-    {"L", "uH"},
-    {"C2", "pF"},
-    {"C1", "pF"},
-    {"Law", ""},
-    {"Cmin", "pF"},
-    {"Cself", "pF"},
-    {"Stray", "pF"},
-    {"Span", "deg"},
+    {"L", "Inductance", "uH"},
+    {"C2", "Fixed", "pF"},
+    {"C1", "Swing", "pF"},
+    {"Law", "Capacitor", ""},
+    {"Cmin", "Minimum", "pF"},
+    {"Cself", "Self", "pF"},
+    {"Stray", "Wiring", "pF"},
+    {"Span", "Rotation", "deg"},
 }};
 inline constexpr double kDialDefaultSpan = 180.0;
 
@@ -121,6 +126,10 @@ inline constexpr std::array<TuningDialFieldName, kTuningDialFieldCount> kTuningD
     {"Dial", "Every tenth of the dial"},
     {"Marks", "Marks"},
 }};
+
+// What stands between two of the Dial's texts and between two marks in Marks.
+inline constexpr std::string_view kDialPointSeparator = ", ";
+inline constexpr std::string_view kDialMarkSeparator = "; ";
 
 inline constexpr int kDialMostMarks = 20;
 inline constexpr int kDialPoints = 11;  // 0, Span/10, ..., Span

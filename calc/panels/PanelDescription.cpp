@@ -179,9 +179,19 @@ PanelAnswer PressDial(std::span<const std::string_view> texts, Drawn drawn) {
         pictures.emplace_back(std::move(tuned.curve));
         pictures.emplace_back(std::move(tuned.scale));
     }
+    // The marks' figures beside their text, for a front end that hands them on as numbers.
+    std::vector<double> marks;
+    marks.reserve(2 * tuned.figures.marks.size());
+    for (const DialMark& mark : tuned.figures.marks) {
+        marks.push_back(mark.hertz);
+        marks.push_back(mark.degrees);
+    }
+    static_assert(kDialMarkNumbers.size() == 2);
     const bool hasMessage = tuned.HasMessage();
     return AnswerOf(std::move(tuned.message), hasMessage, std::move(tuned.writes), kDialFirstResult,
-                    std::move(pictures));
+                    std::move(pictures))
+        .WithListed(kDialFirstResult + static_cast<std::size_t>(TuningDialField::kMarks),
+                    std::move(marks));
 }
 
 // The number a text starts with, in `unit`: "1.6" of "1.6 pF (estimate)", "0.023" of "23 fF".
@@ -284,6 +294,24 @@ PanelAnswer PressPanel(PanelId panel, std::span<const std::string_view> texts, d
             return PressDial(in, drawn);
     }
     return PanelAnswer::Writes({});
+}
+
+std::vector<ResultEntry> EntriesOf(const ResultEntries& entries, std::string_view text,
+                                   std::span<const double> numbers) {
+    std::vector<ResultEntry> found;
+    if (text.empty() || entries.separator.empty()) return found;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(entries.separator, start);
+        found.push_back({text.substr(start, end - start), {}});
+        if (end == std::string_view::npos) break;
+        start = end + entries.separator.size();
+    }
+    const std::size_t each = entries.numberNames.size();
+    if (each != 0 && numbers.size() == each * found.size()) {
+        for (std::size_t i = 0; i < found.size(); ++i)
+            found[i].numbers = numbers.subspan(i * each, each);
+    }
+    return found;
 }
 
 PanelAnswer PressPanel(PanelId panel, std::span<const std::string_view> texts, Drawn drawn) {

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "panels/PanelRows.h"
 
@@ -91,6 +92,19 @@ const FieldSource* SourceOf(PanelId panel, std::size_t place);
 // fields in its read order as its last answer was pressed with, none before its first.
 std::string FilledText(const FieldSource& source, std::string_view shown,
                        std::span<const std::string_view> answered = {});
+
+// One entry of a result that lists entries: its text, a view of the result's, and the numbers
+// it was written from, in the order its description names them (empty when the answer carries
+// none).
+struct ResultEntry {
+    std::string_view text;
+    std::span<const double> numbers;
+};
+// The entries of `text`, as a result described by `entries` shows it, cut at the separator;
+// each with its share of `numbers` (PanelAnswer::GetListed) when these are one set for each
+// entry. None for an empty text.
+std::vector<ResultEntry> EntriesOf(const ResultEntries& entries, std::string_view text,
+                                   std::span<const double> numbers = {});
 
 // One press of the panel: `texts` are its typed fields in its read order (one for each entry
 // of readOrder; a missing one is blank), each read by ReadField first. Gives the panel's

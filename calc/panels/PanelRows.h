@@ -116,20 +116,29 @@ inline constexpr std::array kCheckFields{
 static_assert(kCheckFields.size() == kCheckFirstResult + kCoilCheckFieldCount);
 inline constexpr std::array kCheckPictures{PanelPicture{.name = "drawing"}};
 
-// The dial's typed fields take the core's names and units, its results the core's names and
-// words, in the core's orders (TuningDial.h); the tank's three keep the tank's roles, so that
-// the dial can open with the tank's answer.
+// The dial's typed fields take the core's names, words and units, its results the core's names
+// and words, in the core's orders (TuningDial.h); the tank's three keep the tank's roles, so
+// that the dial can open with the tank's answer.
 inline constexpr std::size_t kDialFirstResult = kTuningDialInputCount;
 constexpr PanelField DialInput(FieldRole role, TuningDialInput input) {
     const TuningDialInputName& named = kTuningDialInputNames[static_cast<std::size_t>(input)];
-    return Typed(role, named.name, "", named.unit);
+    return Typed(role, named.name, named.word, named.unit);
 }
-constexpr PanelField DialResult(FieldRole role, TuningDialField field) {
+constexpr PanelField DialResult(FieldRole role, TuningDialField field,
+                                const ResultEntries* entries = nullptr) {
     const TuningDialFieldName& named = kTuningDialFieldNames[static_cast<std::size_t>(field)];
     // A word that is the name itself ("Marks") is no second name.
     const std::string_view word = named.word == named.name ? std::string_view() : named.word;
-    return Result(role, named.name, word);
+    PanelField result = Result(role, named.name, word);
+    result.entries = entries;
+    return result;
 }
+// Each mark carries the frequency and the angle it was written from, as worked out: a script
+// that places the marks itself needs them unrounded.
+inline constexpr std::array<std::string_view, 2> kDialMarkNumbers{"hertz", "degrees"};
+inline constexpr ResultEntries kDialPointEntries{.separator = kDialPointSeparator};
+inline constexpr ResultEntries kDialMarkEntries{
+    .separator = kDialMarkSeparator, .listName = "MarksList", .numberNames = kDialMarkNumbers};
 inline constexpr std::array kDialFields{
     DialInput(kInductance, TuningDialInput::kL),
     DialInput(kFixedCapacitance, TuningDialInput::kC2),
@@ -144,8 +153,8 @@ inline constexpr std::array kDialFields{
     DialResult(kHighFrequency, TuningDialField::kHigh),
     DialResult(kLowSpread, TuningDialField::kSpreadLow),
     DialResult(kHighSpread, TuningDialField::kSpreadHigh),
-    DialResult(kDialFrequencies, TuningDialField::kDial),
-    DialResult(kDialMarks, TuningDialField::kMarks),
+    DialResult(kDialFrequencies, TuningDialField::kDial, &kDialPointEntries),
+    DialResult(kDialMarks, TuningDialField::kMarks, &kDialMarkEntries),
 };
 static_assert(kDialFields.size() == kDialFirstResult + kTuningDialFieldCount);
 // The tuning curve, and the scale: on screen, and at true size to print and glue on.
@@ -162,6 +171,7 @@ inline constexpr std::array<PanelDescription, kPanelCount> kPanelRows{{
     {.id = PanelId::kResonance,
      .command = "res",
      .title = "Resonant Frequency",
+     .help = "resonant",
      .fields = rows::kResonanceFields,
      .readOrder = rows::kResonanceReads,
      .readCount = rows::kReadCount,
@@ -169,6 +179,7 @@ inline constexpr std::array<PanelDescription, kPanelCount> kPanelRows{{
     {.id = PanelId::kInductiveReactance,
      .command = "xl",
      .title = "Inductive Reactance",
+     .help = "inductive",
      .fields = rows::kInductiveFields,
      .readOrder = rows::kReactanceReads,
      .readCount = rows::kReadCount,
@@ -176,6 +187,7 @@ inline constexpr std::array<PanelDescription, kPanelCount> kPanelRows{{
     {.id = PanelId::kCapacitiveReactance,
      .command = "xc",
      .title = "Capacitive Reactance",
+     .help = "capacitive",
      .fields = rows::kCapacitiveFields,
      .readOrder = rows::kReactanceReads,
      .readCount = rows::kReadCount,
@@ -183,6 +195,7 @@ inline constexpr std::array<PanelDescription, kPanelCount> kPanelRows{{
     {.id = PanelId::kCoil,
      .command = "coil",
      .title = "Coil Calculator",
+     .help = "coil",
      .fields = rows::kCoilFields,
      .readOrder = rows::kInOrder,
      .readCount = rows::kReadCount,
@@ -190,12 +203,14 @@ inline constexpr std::array<PanelDescription, kPanelCount> kPanelRows{{
     {.id = PanelId::kTank,
      .command = "tank",
      .title = "Tank Lumbrel",
+     .help = "tank",
      .fields = rows::kTankFields,
      .readOrder = rows::kInOrder,
      .readCount = rows::kTankReadCount},
     {.id = PanelId::kWire,
      .command = "wire",
      .title = "Wire Size",
+     .help = "wire",
      .fields = rows::kWireFields,
      .readOrder = std::span(rows::kInOrder).first(1),
      .readCount = rows::kReadCount,
@@ -203,6 +218,7 @@ inline constexpr std::array<PanelDescription, kPanelCount> kPanelRows{{
     {.id = PanelId::kCoilCheck,
      .command = "check",
      .title = "Coil Check",
+     .help = "check",
      .fields = rows::kCheckFields,
      .readOrder = rows::kCheckReads,
      .readCount = rows::kReadCount,
@@ -212,6 +228,7 @@ inline constexpr std::array<PanelDescription, kPanelCount> kPanelRows{{
     {.id = PanelId::kTuningDial,
      .command = "dial",
      .title = "Tuning dial",
+     .help = "dial",
      .fields = rows::kDialFields,
      .readOrder = rows::kDialReads,
      .readCount = rows::kReadCount,

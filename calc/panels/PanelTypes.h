@@ -65,6 +65,16 @@ enum class FieldRole : std::uint8_t {
     kDialMarks,
 };
 
+// A result whose text lists entries ("600 kHz at 32.6 deg; 700 kHz at 78.1 deg"): what stands
+// between two of them, so that a front end can keep each entry whole on a line; and for a list
+// whose answer carries each entry's numbers too (PanelAnswer::GetListed), the name the list
+// goes by beside the text and the names of an entry's numbers, in the order they are carried.
+struct ResultEntries {
+    std::string_view separator = {};                     // "; "
+    std::string_view listName = {};                      // "MarksList"; empty: no numbers
+    std::span<const std::string_view> numberNames = {};  // "hertz", "degrees"
+};
+
 struct PanelField {
     FieldRole role = FieldRole::kInductance;
     std::string_view name = {};  // the short name a script types, in any case: "L", "Low"
@@ -82,6 +92,7 @@ struct PanelField {
     // is empty while that field is blank, and a listing of what a press wrote leaves it out
     // when it is empty.
     bool onRequest = false;
+    const ResultEntries* entries = nullptr;  // a result that lists entries; null for the others
 };
 
 // One of the pictures a press of a panel draws, in the order its answer holds them
@@ -99,6 +110,9 @@ struct PanelDescription {
     // The panel's frame, as every front end heads it: the window's group box, the page's
     // legend ("Resonant Frequency"; the tank's is the window's own, "Tank Lumbrel").
     std::string_view title = {};
+    // The section of the help that tells of the panel: the name of its anchor there ("dial"),
+    // where F1 in the panel opens the help.
+    std::string_view help = {};
     std::span<const PanelField> fields = {};       // the typed fields first, then the results
     std::span<const std::uint8_t> readOrder = {};  // places in `fields`, in the order a press reads
     int readCount = 0;                             // a field read's buffer size: characters + NUL

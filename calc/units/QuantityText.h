@@ -20,10 +20,10 @@ std::string CoilUnitName(CoilQuantity quantity, int power);
 // A plain number with `significant` digits and no unit prefix ("138.2", "0.02540"); with an
 // exponent from 999,999.5 on and below 0.00001 ("1.382e+12").
 std::string PlainNumberText(double value, int significant);
-
 // The shortest text that ReadNumber reads back as `value` exactly, as a plain number from 10^-6
 // to below 10^16 ("0.003323820492600373", "-2.5") and with an exponent beyond ("1.5e-7"); "0" for
-// a zero of either sign, "" for an infinity or a NaN.
+// a zero of either sign, "" for an infinity or a NaN. A figure handed on to another program, or
+// to another field, loses nothing by it.
 std::string ShortestNumberText(double value);
 // A number written in `fromUnit`, written in `toUnit` of the same quantity by moving its point
 // (or its exponent), digit for digit: ("23", "fF", "pF") "0.023", ("1.2", "nF", "pF") "1200". The

@@ -20,8 +20,11 @@ public:
     // Icon resource at the platform's standard icon size; nullptr when it is missing.
     HICON LoadIcon(UINT resourceId) const;
 
-    // The standard help action for ID_HELP.
+    // The standard help action for ID_HELP: the help from its start.
     void OnHelp();
+    // The help at the section that the help text names `section` (its <a name>), for a window
+    // that has a section of its own: opened there, or, already open, moved there.
+    void ShowHelpAt(const char* section);
 
     const MessageMap* GetMessageMap() const override;
     static const MessageMap* GetThisMessageMap();

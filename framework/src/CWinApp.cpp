@@ -71,13 +71,17 @@ HICON CWinApp::LoadIcon(UINT resourceId) const {
 // window it was asked from: the main window, or, when the program runs a dialog without one,
 // the innermost modal dialog, whose loop is the one running.
 void CWinApp::OnHelp() {
+    ShowHelpAt(nullptr);
+}
+
+void CWinApp::ShowHelpAt(const char* section) {
     QWidget* owner = nullptr;
     if (m_pMainWnd && m_pMainWnd->GetSafeHwnd()) {
         owner = m_pMainWnd->GetSafeHwnd()->widget->window();
     } else if (const auto& modal = DialogWindow::ModalStack(); !modal.empty()) {
         owner = modal.back();
     }
-    ShowHelpWindow(owner);
+    ShowHelpWindow(owner, section ? QString::fromLatin1(section) : QString());
 }
 
 int AfxWinMain(int argc, char** argv) {

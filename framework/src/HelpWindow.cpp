@@ -46,6 +46,8 @@ public:
         QObject::connect(closeKey, &QShortcut::activated, this, &QWidget::close);
     }
 
+    void ShowSection(const QString& section) { m_browser->scrollToAnchor(section); }
+
     // The client size that shows `characters` to a line and kLines lines of the help text.
     QSize TextSize(int characters) const {
         const QFontMetrics metrics(m_browser->font());
@@ -140,7 +142,7 @@ QRect PlaceBeside(const QRect& owner, const QSize& size, int minimumWidth, const
     return {x, y, width, height};
 }
 
-QWidget* ShowHelpWindow(QWidget* owner) {
+QWidget* ShowHelpWindow(QWidget* owner, const QString& section) {
     QPointer<HelpWindow>& help = OpenHelpWindow();
     if (help == nullptr) {
         help = new HelpWindow(owner);
@@ -149,6 +151,8 @@ QWidget* ShowHelpWindow(QWidget* owner) {
     } else if (help->isMinimized()) {
         help->showNormal();
     }
+    // Once shown: only a browser laid out at its size knows where the section lies.
+    if (!section.isEmpty()) help->ShowSection(section);
     help->raise();
     help->activateWindow();
     return help;

@@ -6,13 +6,16 @@
 
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 class QWidget;
 
 // Opens the help beside `owner`, the window it was asked from, as a window that belongs to it
 // (centred on the primary screen, on its own, when there is none); or raises and activates
-// the help already open, wherever it is. Returns the help's window.
-QWidget* ShowHelpWindow(QWidget* owner);
+// the help already open, wherever it is. With a `section`, the name of one of the help's
+// anchors, the help is shown from there, as a link to it would; without one, an open help stays
+// where its reader left it. Returns the help's window.
+QWidget* ShowHelpWindow(QWidget* owner, const QString& section = QString());
 
 // Where a window of frame size `size` goes beside the frame `owner`, inside `available`: to the
 // right when it fits there, else to the left; else narrowed to the roomier side, down to

@@ -9,10 +9,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -59,6 +62,8 @@ void Type(const CWnd& dial, int id, const QString& text) {
     auto* edit = qobject_cast<QLineEdit*>(ControlWidget(dial, id));
     edit->setFocus();
     edit->selectAll();
+    // Nothing to type over the text is a delete of it.
+    if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
 }
 
@@ -311,6 +316,110 @@ private slots:
         QCOMPARE(shown.mid(1, 2), (QStringList{"144.0 MHz", "146.0 MHz"}));
         QVERIFY2(shown[6].startsWith("144 MHz at 0.0 deg; "), qPrintable(shown[6]));
         QVERIFY2(shown[6].endsWith("; 146 MHz at 180.0 deg"), qPrintable(shown[6]));
+    }
+
+    // The law, Cmin, Stray and Span, which nothing fills, open as the dialog was last closed
+    // with, however it was closed and whether it calculated or not; the tank's three and Cself
+    // still come from their sources.
+    void keepsTheLawCminStrayAndSpanForItsNextOpening() {
+        using Session = std::function<void(QWidget*, const CWnd&)>;
+        const auto choose = [](const CWnd& dial, int law, const char* cmin, const char* stray,
+                               const char* span) {
+            qobject_cast<QComboBox*>(ControlWidget(dial, Input(lumbrel::TuningDialInput::kLaw)))
+                ->setCurrentIndex(law);
+            Type(dial, Input(lumbrel::TuningDialInput::kCmin), cmin);
+            Type(dial, Input(lumbrel::TuningDialInput::kStray), stray);
+            Type(dial, Input(lumbrel::TuningDialInput::kSpan), span);
+        };
+        const struct {
+            const char* how;
+            std::vector<Session> sessions;  // one for each opening before the last
+            QStringList fields;             // what the last opening shows
+        } cases[] = {
+            {"closed untouched",
+             {[](QWidget*, const CWnd&) {}},
+             {"202.30648922416077", "48.909191583610195", "365", "Straight-line capacitance", "",
+              "", "", ""}},
+            {"chosen and closed without a calculation",
+             {[&](QWidget*, const CWnd& dial) { choose(dial, 1, "12", "3.5", "270"); }},
+             {"202.30648922416077", "48.909191583610195", "365", "Straight-line wavelength", "12",
+              "", "3.5", "270"}},
+            {"calculated, then closed with Esc",
+             {[&](QWidget*, const CWnd& dial) {
+                 choose(dial, 3, "7", "", "300");
+                 ClickButton(dial, IDC_DIAL_CALC);
+                 QTest::keyClick(ControlWidget(dial, Input(lumbrel::TuningDialInput::kSpan)),
+                                 Qt::Key_Escape);
+             }},
+             {"202.30648922416077", "48.909191583610195", "365", "Logarithmic (midline)", "7", "",
+              "", "300"}},
+            {"refused, its message dismissed, then closed",
+             {[&](QWidget*, const CWnd& dial) {
+                 choose(dial, 2, "1", "2", "400");
+                 ModalWatch message([](QWidget* modal) { ReadAndDismissMessageBox(modal); });
+                 ClickButton(dial, IDC_DIAL_CALC);
+             }},
+             {"202.30648922416077", "48.909191583610195", "365", "Straight-line frequency", "1", "",
+              "2", "400"}},
+            {"the tank's own fields typed over, and later openings",
+             {[&](QWidget*, const CWnd& dial) {
+                  choose(dial, 1, "12", "3.5", "270");
+                  Type(dial, Input(lumbrel::TuningDialInput::kL), "100");
+                  Type(dial, Input(lumbrel::TuningDialInput::kCself), "9");
+              },
+              [](QWidget*, const CWnd&) {},
+              [&](QWidget*, const CWnd& dial) { choose(dial, 0, "", "0.5", "180"); }},
+             {"202.30648922416077", "48.909191583610195", "365", "Straight-line capacitance", "",
+              "", "0.5", "180"}},
+        };
+        for (const auto& c : cases) {
+            OpenMainWindow window;
+            AnswerTheTank(window);
+            for (const Session& session : c.sessions)
+                QVERIFY2(RunTuningDial(window, session), c.how);
+            QStringList fields;
+            QVERIFY2(RunTuningDial(window,
+                                   [&](QWidget*, const CWnd& dial) {
+                                       for (int place = 0; place < lumbrel::kTuningDialInputCount;
+                                            ++place)
+                                           fields << ShownText(dial, IDC_DIAL_INPUT_FIRST + place);
+                                   }),
+                     c.how);
+            QVERIFY2(fields == c.fields, qPrintable(QString(c.how) + ": " + fields.join(" | ")));
+        }
+    }
+
+    // Each law's whole name shows in the closed list, where the box leaves room for its text;
+    // ctest runs this once more in the wider face a desktop without the packaged font falls
+    // back to.
+    void theLawListShowsEachLawsWholeName() {
+        OpenMainWindow window;
+        QStringList clipped;
+        int room = 0;
+        QVERIFY(RunTuningDial(window, [&](QWidget* box, const CWnd& dial) {
+            auto* list = qobject_cast<QComboBox*>(
+                ControlWidget(dial, Input(lumbrel::TuningDialInput::kLaw)));
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            option.editable = false;
+            option.frame = true;
+            option.subControls = QStyle::SC_All;
+            room = list->style()
+                       ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                        list)
+                       .width();
+            for (int i = 0; i < list->count(); ++i) {
+                const int width = list->fontMetrics().horizontalAdvance(list->itemText(i));
+                if (width > room) clipped << list->itemText(i) + " " + QString::number(width);
+            }
+            const QString artifacts = qEnvironmentVariable("LUMBREL_ARTIFACTS");
+            if (!artifacts.isEmpty() && QDir().mkpath(artifacts)) {
+                const QString face = QFontInfo(list->font()).family().toLower().replace(' ', '-');
+                box->grab().save(artifacts + "/tuning-dial-law-" + face + ".png");
+            }
+        }));
+        QVERIFY2(room > 0, qPrintable(QString::number(room)));
+        QVERIFY2(clipped.isEmpty(), qPrintable(QString::number(room) + ": " + clipped.join(", ")));
     }
 
     // The dial opens with the self-capacitance of the last check that gave figures, whatever was

@@ -2,8 +2,11 @@
 // calculator, modeless and one at a time, that leaves the calculator as it was when it closes;
 // and the tooltips that say each input field's unit.
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
@@ -19,7 +22,11 @@
 #include "HelpWindow.h"
 #include "MainWindowDriver.h"
 #include "QtAccess.h"
+#include "ResourceData.h"
+#include "check/CoilCheck.h"
+#include "panels/PanelDescription.h"
 #include "resource.h"
+#include "solvers/WireGauge.h"
 
 namespace {
 
@@ -92,6 +99,18 @@ QStringList LinksOf(const QTextDocument& document) {
     return links;
 }
 
+// Where the heading `heading` stands in the help's view, from the top of what shows; -1 when
+// the help has no such heading.
+int HeadingTop(QTextBrowser* browser, const QString& heading) {
+    QTextDocument* document = browser->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0 || block.text() != heading) continue;
+        const int top = qRound(document->documentLayout()->blockBoundingRect(block).top());
+        return top - browser->verticalScrollBar()->value();
+    }
+    return -1;
+}
+
 struct Placement {
     QRect owner;
     QSize size;
@@ -152,6 +171,128 @@ private slots:
         });
         // The help goes with the calculator.
         QTRY_VERIFY(ShownHelpWindows().isEmpty());
+    }
+
+    // F1 in the Tuning Dial or the Coil Check opens the help at that dialog's own section, and
+    // brings a help already open back to it; F1 in the calculator opens it at its start.
+    void f1InADialogOpensTheHelpAtItsSection_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("Tuning Dial") << "Tuning &Dial..."
+                                     << "Tuning dial"
+                                     << "Tuning dial";
+        QTest::newRow("Coil Check") << "C&oil Check..."
+                                    << "Coil Check"
+                                    << "Coil Check";
+    }
+    void f1InADialogOpensTheHelpAtItsSection() {
+        QFETCH(QString, item);
+        QFETCH(QString, title);
+        QFETCH(QString, heading);
+        RunCalculator(true, [&](CDialog& dialog, QWidget* calculator) {
+            PressF1In(calculator);
+            QCOMPARE(ShownHelpWindows().size(), 1);
+            QTextBrowser* browser = BrowserOf(ShownHelpWindows().front());
+            QCOMPARE(browser->verticalScrollBar()->value(), 0);
+            QVERIFY(HeadingTop(browser, heading) > browser->viewport()->height());
+
+            QAction* opener = nullptr;
+            for (QAction* action : QtAccess::SystemMenuOf(dialog)->actions()) {
+                if (action->text() == item) opener = action;
+            }
+            QVERIFY(opener != nullptr);
+            QList<int> tops;
+            int viewHeight = 0;
+            ModalWatch watch([&](QWidget* box) {
+                if (box->windowTitle() == title) {
+                    PressF1In(box);
+                    tops << HeadingTop(browser, heading);
+                    // Read elsewhere, and F1 again: back at the section.
+                    browser->verticalScrollBar()->setValue(0);
+                    PressF1In(box);
+                    tops << HeadingTop(browser, heading);
+                    viewHeight = browser->viewport()->height();
+                }
+                box->close();
+            });
+            opener->trigger();
+            QVERIFY(QTest::qWaitFor(
+                [&] { return watch.Seen() && QtAccess::CurrentModalDialog() == calculator; },
+                10000));
+            QCOMPARE(ShownHelpWindows(), QList<QWidget*>{browser->window()});
+            QCOMPARE(tops.size(), 2);
+            for (const int top : tops) {
+                QVERIFY2(top >= 0 && top < viewHeight / 4,
+                         qPrintable(QString::number(top) + " of " + QString::number(viewHeight)));
+            }
+        });
+    }
+
+    // The help names the window's menu items for the two dialogs as the menu has them, and the
+    // dial's Save Dial... button as the dialog has it.
+    void helpNamesTheDialogsAsTheWindowDoes() {
+        QStringList items;
+        QString help;
+        RunCalculator(true, [&](CDialog& dialog, QWidget* calculator) {
+            // The items that open a panel's dialog: named by the panel's title.
+            for (QAction* action : QtAccess::SystemMenuOf(dialog)->actions()) {
+                const QString item = action->text().remove('&');
+                for (const lumbrel::PanelDescription& panel : lumbrel::AllPanels()) {
+                    const QString title =
+                        QString::fromLatin1(panel.title.data(), qsizetype(panel.title.size()));
+                    if (item.compare(title + "...", Qt::CaseInsensitive) == 0) items << item;
+                }
+            }
+            PressF1In(calculator);
+            QCOMPARE(ShownHelpWindows().size(), 1);
+            help = BrowserOf(ShownHelpWindows().front())->document()->toPlainText();
+        });
+        QCOMPARE(items, (QStringList{"Coil Check...", "Tuning Dial..."}));
+        QString save;
+        for (const ControlDescription& control : kTuningDialDialogDescriptions) {
+            if (control.controlId == IDC_DIAL_SAVE) save = control.accessibleName;
+        }
+        QCOMPARE(save, QString("Save Dial..."));
+        for (const QString& name : items + QStringList{save})
+            QVERIFY2(help.contains(name), qPrintable(name));
+    }
+
+    // The coil check's worked example says what the check gives: the count named alone for a
+    // target it reads as, and which way spreading the turns moves the inductance.
+    void helpsCoilCheckExampleIsTheChecksOwn() {
+        QString help;
+        RunCalculator(true, [&](CDialog&, QWidget* calculator) {
+            PressF1In(calculator);
+            QCOMPARE(ShownHelpWindows().size(), 1);
+            help = BrowserOf(ShownHelpWindows().front())->document()->toPlainText();
+        });
+        help.replace(QChar(0x00A0), ' ').replace('\n', ' ');
+        const auto turns = [](const char* target) {
+            return QString::fromStdString(
+                lumbrel::CheckCoil("44", "1", "0.1", lumbrel::kDefaultWireIndex, target)
+                    .TextOf(lumbrel::CoilCheckField::kTargetTurns));
+        };
+        const auto inductance = [](const char* turnCount, const char* pitch) {
+            return QString::fromStdString(
+                lumbrel::CheckCoil(turnCount, "1", pitch, lumbrel::kDefaultWireIndex)
+                    .TextOf(lumbrel::CoilCheckField::kRoundWire));
+        };
+        QCOMPARE(turns("10.13"), QString("43 turns (10.13 uH)"));
+        QCOMPARE(turns("10"), QString("42 turns (9.875 uH) or 43 (10.13 uH)"));
+        const QStringList said = {
+            "with a target of 10.13 uH, " + turns("10.13"),
+            "answers " + turns("10") +
+                ": wind 43 turns spread a little, or 42 pressed a little "
+                "closer",
+            "42 turns at 0.105 in give " + inductance("42", "0.105") + ", at 0.095 in " +
+                inductance("42", "0.095"),
+        };
+        for (const QString& sentence : said)
+            QVERIFY2(help.contains(sentence), qPrintable(sentence));
+        // Spread, 42 turns fall further below the target; closer, they reach it.
+        QCOMPARE(inductance("42", "0.105"), QString("9.495 uH"));
+        QCOMPARE(inductance("42", "0.095"), QString("10.29 uH"));
     }
 
     void closingHelpLeavesTheCalculatorAsItWas_data() {

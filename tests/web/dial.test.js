@@ -259,3 +259,94 @@ test("Print dial prints the dial scale alone at the size its SVG states", async 
   await page.emulateMedia({ media: "screen" });
   await expect(page.locator("#dial-print")).toBeHidden();
 });
+
+// How a box lays out a text that lists entries: the text it holds and shows, and for each entry
+// (cut at the separator) the lines it spans, found from the characters themselves, however the
+// page marks them up.
+function entryLines(box, separator) {
+  const walker = document.createTreeWalker(box, NodeFilter.SHOW_TEXT);
+  const at = [];
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    for (let i = 0; i < node.data.length; ++i) at.push([node, i]);
+  }
+  const lines = [];
+  let start = 0;
+  for (const entry of box.textContent.split(separator)) {
+    const range = document.createRange();
+    range.setStart(...at[start]);
+    const [node, offset] = at[start + entry.length - 1];
+    range.setEnd(node, offset + 1);
+    const tops = new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top)));
+    lines.push(tops.size);
+    start += entry.length + separator.length;
+  }
+  return { text: box.textContent, shown: box.innerText, lines, sideways: box.scrollWidth > box.clientWidth };
+}
+
+// The law list as wide as its widest law needs, measured on a copy of it laid out at its own
+// width beside it.
+function lawRoom(select) {
+  const copy = select.cloneNode(true);
+  copy.removeAttribute("id");
+  copy.style.width = "max-content";
+  copy.style.minWidth = "0";
+  select.parentElement.append(copy);
+  const needed = copy.getBoundingClientRect().width;
+  copy.remove();
+  return { width: select.getBoundingClientRect().width, needed };
+}
+
+// On a phone, at 900 px and on a desk: each entry of the tenths and of the marks lies whole on
+// one line, the texts being lumbrel-calc's own; and the law list shows every law's whole name.
+for (const [width, height] of [[390, 844], [900, 1000], [1280, 900]]) {
+  test(`at ${width} px the dial's entries break between entries only, and each law shows whole`, async ({ page }) => {
+    await page.setViewportSize({ width, height });
+    const row = { L: "202.306489", C2: "48.909192", C1: "365", Law: "slc" };
+    const printed = JSON.parse(runCli(cliArgs(row)).stdout);
+    await typeDial(page, row);
+    await dial(page).getByRole("button", { name: "Calculate" }).click();
+    for (const [key, name, separator] of [["Dial", "Every tenth of the dial", ", "], ["Marks", "Marks", "; "]]) {
+      const seen = await result(page, name).evaluate(entryLines, separator);
+      expect(seen.text).toBe(printed[key]);
+      expect(seen.shown).toBe(printed[key]);
+      expect(seen.lines).toEqual(printed[key].split(separator).map(() => 1));
+      expect(seen.sideways).toBe(false);
+    }
+    for (const option of await law(page).locator("option").all()) {
+      await law(page).selectOption(await option.getAttribute("value"));
+      const room = await law(page).evaluate(lawRoom);
+      expect(room.width, await option.textContent()).toBeGreaterThanOrEqual(room.needed - 0.5);
+    }
+    const panelBox = await dial(page).boundingBox();
+    expect(panelBox.x + panelBox.width).toBeLessThanOrEqual(width);
+    await dial(page).scrollIntoViewIfNeeded();
+    await screenshot(page, `tuning-dial-${width}`);
+  });
+}
+
+// F1 in the dial or in the check opens the help at that panel's own section, and moves a help
+// already open there; F1 outside the panels opens it at its start.
+test("F1 in the dial and in the check opens the help at their own sections", async ({ page, context }) => {
+  const sections = [
+    [field(page, "Span"), "help.html#dial", "Tuning dial"],
+    [panel(page, "Coil Check").locator("#check-turns"), "help.html#check", "Coil Check"],
+    [law(page), "help.html#dial", "Tuning dial"],
+  ];
+  let help;
+  for (const [focused, address, heading] of sections) {
+    await focused.focus();
+    const opened = help ? null : context.waitForEvent("page");
+    await page.keyboard.press("F1");
+    help ??= await opened;
+    await expect.poll(() => help.url()).toMatch(new RegExp(`/${address.replace(".", "\\.")}$`));
+    await expect(help.getByRole("heading", { name: heading, exact: true })).toBeInViewport();
+    expect(context.pages()).toHaveLength(2);
+  }
+  await help.close();
+  await page.locator("body").click({ position: { x: 1, y: 1 } });
+  const opened = context.waitForEvent("page");
+  await page.keyboard.press("F1");
+  const atStart = await opened;
+  await atStart.waitForLoadState();
+  expect(atStart.url()).toMatch(/\/help\.html$/);
+});

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ChildProcess.h"
@@ -73,6 +74,23 @@ Measure RunOnce(const std::vector<std::string>& argv, const std::string& rowsPat
     return {result.seconds, result.cpuSeconds, result.peakKiB};
 }
 
+struct Command {
+    std::vector<std::string> argv;
+    std::string rowsPath;
+};
+
+// The medians of two commands run by turns, so that both meet the machine as it is.
+std::pair<Measure, Measure> InterleavedMedians(const Command& first, const Command& second,
+                                               int repeats) {
+    std::vector<Measure> firstRuns;
+    std::vector<Measure> secondRuns;
+    for (int i = 0; i < repeats; ++i) {
+        firstRuns.push_back(RunOnce(first.argv, first.rowsPath));
+        secondRuns.push_back(RunOnce(second.argv, second.rowsPath));
+    }
+    return {Median(firstRuns), Median(secondRuns)};
+}
+
 std::string Found(const std::string& tool) {
     const char* path = std::getenv("PATH");
     std::string dirs = path ? path : "/usr/bin:/bin";
@@ -105,14 +123,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> calc{LUMBREL_CALC_PROGRAM, "res", "--batch"};
     const std::vector<std::string> awk{"awk", kAwkProgram};
 
-    std::vector<Measure> calcRuns;
-    std::vector<Measure> awkRuns;
-    for (int i = 0; i < repeats; ++i) {
-        calcRuns.push_back(RunOnce(calc, large));
-        awkRuns.push_back(RunOnce(awk, large));
-    }
-    const Measure calcLarge = Median(calcRuns);
-    const Measure awkLarge = Median(awkRuns);
+    const auto [calcLarge, awkLarge] = InterleavedMedians({calc, large}, {awk, large}, repeats);
     const Measure calcSmall = RunOnce(calc, small);
     const Measure awkSmall = RunOnce(awk, small);
 
@@ -134,14 +145,8 @@ int main(int argc, char** argv) {
     const std::string dials = dir.File("dials.csv");
     WriteDialRows(dials, dialRows);
     const std::vector<std::string> dial{LUMBREL_CALC_PROGRAM, "dial", "--batch"};
-    std::vector<Measure> dialRuns;
-    std::vector<Measure> resonanceRuns;
-    for (int i = 0; i < repeats; ++i) {
-        dialRuns.push_back(RunOnce(dial, dials));
-        resonanceRuns.push_back(RunOnce(calc, large));
-    }
-    const Measure dialMedian = Median(dialRuns);
-    const Measure resonanceMedian = Median(resonanceRuns);
+    const auto [dialMedian, resonanceMedian] =
+        InterleavedMedians({dial, dials}, {calc, large}, repeats);
     const double dialRate = static_cast<double>(dialRows) / dialMedian.seconds;
     const double resonanceRate = static_cast<double>(largeRows) / resonanceMedian.seconds;
     std::printf(

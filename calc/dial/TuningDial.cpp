@@ -75,15 +75,17 @@ int NeighboursApart(const std::array<double, kDialPoints>& hertz, int significan
 }
 
 // The fewest digits from kDialDigits on that tell the tenths apart as well as kDialMostDigits
-// do: a narrow band gets the digits it needs, and tenths that are one double keep four.
-int DigitsToTellApart(const std::array<double, kDialPoints>& hertz) {
-    std::array<std::string, kDialPoints> texts;
+// do: a narrow band gets the digits it needs, and tenths that are one double keep four. The
+// tenths' texts at those digits are left in `texts`: the first and the last are the ends'.
+using TenthsTexts = std::array<std::string, kDialPoints>;
+int DigitsToTellApart(const std::array<double, kDialPoints>& hertz, TenthsTexts& texts) {
     const int atFew = NeighboursApart(hertz, kDialDigits, texts);
     if (atFew == kDialPoints - 1) return kDialDigits;
     const int atMost = NeighboursApart(hertz, kDialMostDigits, texts);
     for (int significant = kDialDigits; significant < kDialMostDigits; ++significant) {
         if (NeighboursApart(hertz, significant, texts) == atMost) return significant;
     }
+    NeighboursApart(hertz, kDialMostDigits, texts);
     return kDialMostDigits;
 }
 
@@ -150,9 +152,19 @@ double WrittenSpan(double span) {
     return ReadNumber(FormatText("%.1f", span));
 }
 
-// The mark at the `multiple`-th multiple of the step, if it is one (see TuningDial.h).
+// A mark's angle as it is written, to 0.1 degree.
+std::string AngleText(double degrees) {
+    std::string angle = FormatText("%.1f", degrees);
+    if (angle == "-0.0") angle = "0.0";
+    return angle;
+}
+
+// The mark at the `multiple`-th multiple of the step, if it is one (see TuningDial.h): its
+// figures, and its angle's text where the text decides whether it is on the dial. Its texts
+// are written once its step is chosen (WriteMarkTexts); `writtenSpan` is the span as the
+// angles are written.
 bool MarkAt(const TuningDialFigures& figures, const Step& step, std::int64_t multiple,
-            DialMark& mark) {
+            double writtenSpan, DialMark& mark) {
     if (multiple <= 0) return false;
     mark.multiple = multiple;
     mark.digits = multiple * step.digit;
@@ -162,12 +174,17 @@ bool MarkAt(const TuningDialFigures& figures, const Step& step, std::int64_t mul
     const double span = figures.spanDegrees;
     mark.degrees = figures.tuning.FractionAt(mark.hertz) * span;
     if (!(mark.degrees > -1.0 && mark.degrees < span + 1.0)) return false;
-    mark.angle = FormatText("%.1f", mark.degrees);
-    if (mark.angle == "-0.0") mark.angle = "0.0";
+    // An angle from 0 to a little short of the written span is written within it, however it
+    // rounds; nearer an end, or past it, its written text decides.
+    if (mark.degrees >= 0.0 && mark.degrees <= writtenSpan - 0.1) return true;
+    mark.angle = AngleText(mark.degrees);
     const double rounded = ReadNumber(mark.angle);
-    if (!(rounded >= 0.0 && rounded <= WrittenSpan(span))) return false;
+    return rounded >= 0.0 && rounded <= writtenSpan;
+}
+
+void WriteMarkTexts(DialMark& mark) {
+    if (mark.angle.empty()) mark.angle = AngleText(mark.degrees);
     mark.frequency = ExactFrequencyText(mark.digits, mark.exponent);
-    return true;
 }
 
 // Multiples beyond this cannot be told apart by a double, nor counted by an int64.
@@ -190,6 +207,7 @@ void PlaceMarks(TuningDialFigures& figures) {
     // Start three decades below the range's own, where a step gives hundreds of multiples,
     // and go up: the first step with few enough marks is the smallest.
     const int decade = static_cast<int>(math::Log(range) / math::Log(10.0) + 1000.0) - 1000;
+    const double writtenSpan = WrittenSpan(figures.spanDegrees);
     for (int exponent = decade - 3; exponent <= decade + 3; ++exponent) {
         for (const int digit : {1, 2, 5}) {
             const Step step{digit, exponent, HertzOf(digit, exponent)};
@@ -202,11 +220,12 @@ void PlaceMarks(TuningDialFigures& figures) {
             std::vector<DialMark> marks;
             for (std::int64_t m = first; m <= last; ++m) {
                 DialMark mark;
-                if (MarkAt(figures, step, m, mark)) {
+                if (MarkAt(figures, step, m, writtenSpan, mark)) {
                     marks.push_back(std::move(mark));
                 }
             }
             if (static_cast<int>(marks.size()) > kDialMostMarks) continue;
+            for (DialMark& mark : marks) WriteMarkTexts(mark);
             figures.stepDigit = digit;
             figures.stepExponent = exponent;
             figures.marks = std::move(marks);
@@ -476,7 +495,6 @@ std::optional<TuningDialFigures> WorkOutFigures(const DialInputs& in, bool& reac
         f.dialHertz[static_cast<std::size_t>(i)] =
             f.tuning.HertzAt(static_cast<double>(i) / (kDialPoints - 1));
     }
-    f.frequencyDigits = DigitsToTellApart(f.dialHertz);
     // A subnormal coil or capacitance keeps a few bits only, and a dial of it would not even
     // rise from end to end: it is as far beyond the dial as one that underflows.
     const bool inRange = IsPositiveFinite(lowEnd) && IsPositiveNormal(f.tuning.henries) &&
@@ -493,21 +511,22 @@ std::optional<TuningDialFigures> WorkOutFigures(const DialInputs& in, bool& reac
 
 // Every result's text, in the order of TuningDialField. Each list is written into its one text
 // as it goes: a batch writes millions of them.
-std::vector<FieldWrite> ResultTexts(const TuningDialFigures& f, bool reached) {
+std::vector<FieldWrite> ResultTexts(const TuningDialFigures& f, const TenthsTexts& tenths,
+                                    bool reached) {
     std::vector<FieldWrite> writes;
     writes.reserve(kTuningDialFieldCount);
     const auto put = [&writes](F field, std::string written) {
         writes.push_back({field, std::move(written)});
     };
     put(F::kAdd, !reached ? "" : f.addFarads == 0.0 ? "0 pF" : CapacitanceText(f.addFarads));
-    put(F::kLow, FrequencyText(f.lowHertz, f.frequencyDigits));
-    put(F::kHigh, FrequencyText(f.highHertz, f.frequencyDigits));
+    put(F::kLow, tenths.front());
+    put(F::kHigh, tenths.back());
     put(F::kSpreadLow, SpreadText(f.spreadLowHertzPerDegree));
     put(F::kSpreadHigh, SpreadText(f.spreadHighHertzPerDegree));
     std::string dial;
-    for (const double hertz : f.dialHertz) {
+    for (const std::string& tenth : tenths) {
         if (!dial.empty()) dial += ", ";
-        dial += FrequencyText(hertz, f.frequencyDigits);
+        dial += tenth;
     }
     put(F::kDial, std::move(dial));
     std::string marks;
@@ -519,12 +538,11 @@ std::vector<FieldWrite> ResultTexts(const TuningDialFigures& f, bool reached) {
     return writes;
 }
 
-PanelMessage HighEndOutOfReach(const DialInputs& in, const TuningDialFigures& f) {
+PanelMessage HighEndOutOfReach(const DialInputs& in, const TenthsTexts& tenths) {
     return {"Cmin, Cself and Stray come to " + CapacitanceText(in.parts * 1e-12) +
                 ", more than the " + CapacitanceText(in.c2 * 1e-12) +
                 " of C2: the high end cannot be reached. With nothing added the dial covers " +
-                FrequencyText(f.lowHertz, f.frequencyDigits) + " to " +
-                FrequencyText(f.highHertz, f.frequencyDigits) + ".",
+                tenths.front() + " to " + tenths.back() + ".",
             kCaption, &ProblemOf(P::kHighEndOutOfReach)};
 }
 
@@ -539,10 +557,12 @@ TuningDialOutcome TuneDial(std::span<const std::string_view> texts, Drawn drawn)
     if (!figures) return OutOfRange();
 
     TuningDialOutcome outcome;
-    outcome.writes = ResultTexts(*figures, reached);
+    TenthsTexts tenths;
+    figures->frequencyDigits = DigitsToTellApart(figures->dialHertz, tenths);
+    outcome.writes = ResultTexts(*figures, tenths, reached);
     if (!reached) {
         outcome.problem = P::kHighEndOutOfReach;
-        outcome.message = HighEndOutOfReach(inputs, *figures);
+        outcome.message = HighEndOutOfReach(inputs, tenths);
     }
     outcome.figures = std::move(*figures);
     if (drawn == Drawn::kNoPictures) return outcome;

@@ -29,6 +29,7 @@
 #include "number/NumberText.h"
 #include "solvers/WireGauge.h"
 #include "units/DigitLayout.h"
+#include "units/FieldReading.h"
 
 namespace lumbrel {
 
@@ -376,6 +377,30 @@ std::vector<FieldWrite> ResultTexts(const CoilInputs& in, CoilCheckFigures& f) {
     return writes;
 }
 
+// The first typed number that is not its field's whole text, refused; nothing when each is.
+std::optional<CoilCheckOutcome> RefuseNotWhole(std::string_view turnsText,
+                                               std::string_view diameterText,
+                                               std::string_view pitchText,
+                                               std::string_view targetText) {
+    const struct {
+        const CoilCheckInputName& named;
+        std::string_view text;
+        bool given;
+    } typed[] = {
+        {kCoilCheckTurnsName, turnsText, true},
+        {kCoilCheckDiameterName, diameterText, true},
+        {kCoilCheckPitchName, pitchText, true},
+        {kCoilCheckTargetName, targetText, !IsBlankText(targetText)},
+    };
+    for (const auto& field : typed) {
+        if (field.given && !ReadWholeField(field.text).whole) {
+            return Refuse(CoilCheckProblem::kNotANumber,
+                          NotANumberText(field.named.name, field.text, field.named.what));
+        }
+    }
+    return std::nullopt;
+}
+
 PanelMessage OverlapMessage(const CoilInputs& in, const CoilCheckFigures& f) {
     return {"The wire does not fit: " + WireGaugeText(in.wireIndex) + " is " +
                 WireDiameterText(in.wireIndex) + " in thick, but the turns are " +
@@ -422,6 +447,9 @@ CoilCheckOutcome CheckCoil(std::string_view turnsText, std::string_view diameter
         return std::move(*refused);
     std::optional<CoilCheckFigures> figures = WorkOutFigures(in);
     if (!figures) return RefuseOutOfRange();
+    if (std::optional<CoilCheckOutcome> refused =
+            RefuseNotWhole(turnsText, diameterText, pitchText, targetText))
+        return std::move(*refused);
 
     CoilCheckOutcome outcome;
     outcome.writes = ResultTexts(in, *figures);

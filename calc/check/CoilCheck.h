@@ -1,8 +1,10 @@
 #pragma once
 // Coil check: what a single-layer air-core coil of round wire, as it will really be wound,
 // comes to. Inputs are the texts of its fields, read by the panels' number rules (ReadNumber):
-// the turn count N, the diameter D to the wire centres and the pitch p (inches, centre to
-// centre, the Coil Calculator's "Wire Spacing"), and an index into the wire list (WireGauge.h).
+// the turn count N, the diameter D to the wire centres and the pitch p (centre to centre, the
+// Coil Calculator's "Wire Spacing"), and an index into the wire list (WireGauge.h). D and p are
+// inches, or the unit typed after the number: in (or "), mm or cm (FieldReading.h); every
+// result and message gives lengths in inches, whatever they were typed in.
 // The winding length is l = N p, as the Coil Calculator takes it.
 //
 // Results, in the order a front end shows them:
@@ -98,8 +100,8 @@ struct CoilCheckInputName {
     std::string_view what;  // what its number counts: "turns", "inches"
 };
 inline constexpr CoilCheckInputName kCoilCheckTurnsName{"N", "turns"};
-inline constexpr CoilCheckInputName kCoilCheckDiameterName{"D", "inches"};
-inline constexpr CoilCheckInputName kCoilCheckPitchName{"S", "inches"};
+inline constexpr CoilCheckInputName kCoilCheckDiameterName{"D", "inches, mm or cm"};
+inline constexpr CoilCheckInputName kCoilCheckPitchName{"S", "inches, mm or cm"};
 inline constexpr CoilCheckInputName kCoilCheckTargetName{"Target", "microhenries"};
 
 enum class CoilCheckProblem {

@@ -90,4 +90,12 @@ std::string NotANumberText(std::string_view name, std::string_view text, std::st
     return message + (decimalComma ? ": use a point for the decimals." : ".");
 }
 
+double InchesOf(double value, int unit) {
+    // A division rather than a product with a reciprocal: 1 / 25.4 is rounded before it is
+    // used, and 25.4 mm would come to 0.9999999999999999 in.
+    if (unit == 2) return value / 25.4;
+    if (unit == 3) return value / 2.54;
+    return value;
+}
+
 }  // namespace lumbrel

@@ -15,6 +15,7 @@
 //   a number of picofarads.`; a
 //   number whose decimals follow a comma adds that they take a point.
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,5 +31,17 @@ struct WholeField {
 WholeField ReadWholeField(std::string_view text, std::span<const std::string_view> units = {});
 
 std::string NotANumberText(std::string_view name, std::string_view text, std::string_view what);
+
+// The units a length may be typed in, for ReadWholeField: inches (in, or the inch mark),
+// millimetres and centimetres. A bare number is inches.
+inline constexpr std::array<std::string_view, 4> kLengthUnits{"in", "\"", "mm", "cm"};
+
+// A length in inches of `value` typed in kLengthUnits[unit] (-1 for none: inches). One IEEE
+// division of the typed value by the unit's 25.4 or 2.54 per inch, rounded once: the typed
+// value and the divisor's double each differ from the text's by at most half a unit in the
+// last place, so the inches are within about 1.5 units in the last place (10^-15 of the
+// length), far below any digit shown, and a length typed as whole inches (25.4 mm, 2.54 cm)
+// comes to them exactly.
+double InchesOf(double value, int unit);
 
 }  // namespace lumbrel

@@ -92,5 +92,19 @@ TEST(FieldReading, TheRefusalNamesTheFieldAndWhatItHolds) {
               "Stray: \"  \" is not a number of picofarads.");
 }
 
+TEST(FieldReading, LengthsComeToInchesByOneDivision) {
+    EXPECT_EQ(InchesOf(0.1, -1), 0.1);
+    EXPECT_EQ(InchesOf(0.1, 0), 0.1);
+    EXPECT_EQ(InchesOf(0.1, 1), 0.1);
+    // Whole inches in millimetres and centimetres come to them exactly.
+    EXPECT_EQ(InchesOf(25.4, 2), 1.0);
+    EXPECT_EQ(InchesOf(254.0, 2), 10.0);
+    EXPECT_EQ(InchesOf(2.54, 3), 1.0);
+    EXPECT_EQ(InchesOf(2.54, 2), 0.1);
+    EXPECT_EQ(InchesOf(0.254, 3), 0.1);
+    // 20 mm is the nearest double to the exact 20 / 25.4 in, 0.787401574803149...
+    EXPECT_EQ(InchesOf(20.0, 2), 0x1.93264c993264dp-1);
+}
+
 }  // namespace
 }  // namespace lumbrel

@@ -136,9 +136,20 @@ std::vector<std::string> ExitStatusParts() {
             continue;
         }
         // "the coil check's messages", and then only "the tuning dial's": the word is said once.
-        std::string range = std::to_string(problems.front().exitStatus) + " to " +
-                            std::to_string(problems.back().exitStatus) + " the " +
-                            LowerCase(panel.title) + "'s";
+        // A panel's later problems take the next free statuses, after every other panel's: its
+        // statuses are runs, "5 to 12 and 23".
+        std::string range;
+        for (std::size_t first = 0; first < problems.size();) {
+            std::size_t last = first;
+            while (last + 1 < problems.size() &&
+                   problems[last + 1].exitStatus == problems[last].exitStatus + 1)
+                ++last;
+            if (!range.empty()) range += " and ";
+            range += std::to_string(problems[first].exitStatus);
+            if (last != first) range += " to " + std::to_string(problems[last].exitStatus);
+            first = last + 1;
+        }
+        range += " the " + LowerCase(panel.title) + "'s";
         if (!rangeSaid) range += " messages";
         rangeSaid = true;
         parts.emplace_back(problems.front().exitStatus, std::move(range));

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "check/CoilFormulas.h"
@@ -29,6 +30,7 @@
 #include "number/NumberText.h"
 #include "solvers/WireGauge.h"
 #include "units/DigitLayout.h"
+#include "units/FieldReading.h"
 
 namespace lumbrel {
 
@@ -195,6 +197,12 @@ std::string CoilCheckOutcome::TextOf(CoilCheckField field) const {
 
 namespace {
 
+// The unit a length is typed in, an index of kLengthUnits; -1 for none, and for a text that is
+// not a length, which is refused once every field is read.
+int LengthUnitOf(std::string_view text) {
+    return ReadWholeField(text, kLengthUnits).unit;
+}
+
 // What the fields hold once every one is read and found good.
 struct CoilInputs {
     double turns = 0.0;
@@ -213,6 +221,8 @@ std::optional<CoilCheckOutcome> ReadInputs(std::string_view turnsText,
                                            std::string_view pitchText, int wireIndex,
                                            std::string_view targetText, CoilInputs& in) {
     in.turns = ReadNumber(turnsText);
+    // As typed first, so that a size's sign and range are judged as before; in inches once
+    // they are found good.
     in.diameter = ReadNumber(diameterText);
     in.pitch = ReadNumber(pitchText);
     in.wireIndex = wireIndex;
@@ -230,12 +240,17 @@ std::optional<CoilCheckOutcome> ReadInputs(std::string_view turnsText,
                       "The coil diameter must be a positive number of inches, measured to the "
                       "centre of the wire.");
     }
+    in.diameter = InchesOf(in.diameter, LengthUnitOf(diameterText));
+    // The least double in millimetres is no length in inches.
+    if (!(in.diameter > 0.0)) return RefuseOutOfRange();
     if (PastDouble(pitchText, in.pitch)) return RefuseOutOfRange();
     if (!IsPositiveFinite(in.pitch)) {
         return Refuse(CoilCheckProblem::kPitch,
                       "The wire spacing must be a positive number of inches: the pitch from the "
                       "centre of one turn to the centre of the next.");
     }
+    in.pitch = InchesOf(in.pitch, LengthUnitOf(pitchText));
+    if (!(in.pitch > 0.0)) return RefuseOutOfRange();
     if (wireIndex < 0 || wireIndex >= static_cast<int>(WireDiameters.size())) {
         return Refuse(CoilCheckProblem::kWire, "Pick a wire size from the list.");
     }
@@ -376,6 +391,32 @@ std::vector<FieldWrite> ResultTexts(const CoilInputs& in, CoilCheckFigures& f) {
     return writes;
 }
 
+// The first typed number that is not its field's whole text, refused; nothing when each is.
+std::optional<CoilCheckOutcome> RefuseNotWhole(std::string_view turnsText,
+                                               std::string_view diameterText,
+                                               std::string_view pitchText,
+                                               std::string_view targetText) {
+    const std::span<const std::string_view> noUnits;
+    const struct {
+        const CoilCheckInputName& named;
+        std::string_view text;
+        bool given;
+        std::span<const std::string_view> units;
+    } typed[] = {
+        {kCoilCheckTurnsName, turnsText, true, noUnits},
+        {kCoilCheckDiameterName, diameterText, true, kLengthUnits},
+        {kCoilCheckPitchName, pitchText, true, kLengthUnits},
+        {kCoilCheckTargetName, targetText, !IsBlankText(targetText), noUnits},
+    };
+    for (const auto& field : typed) {
+        if (field.given && !ReadWholeField(field.text, field.units).whole) {
+            return Refuse(CoilCheckProblem::kNotANumber,
+                          NotANumberText(field.named.name, field.text, field.named.what));
+        }
+    }
+    return std::nullopt;
+}
+
 PanelMessage OverlapMessage(const CoilInputs& in, const CoilCheckFigures& f) {
     return {"The wire does not fit: " + WireGaugeText(in.wireIndex) + " is " +
                 WireDiameterText(in.wireIndex) + " in thick, but the turns are " +
@@ -422,6 +463,9 @@ CoilCheckOutcome CheckCoil(std::string_view turnsText, std::string_view diameter
         return std::move(*refused);
     std::optional<CoilCheckFigures> figures = WorkOutFigures(in);
     if (!figures) return RefuseOutOfRange();
+    if (std::optional<CoilCheckOutcome> refused =
+            RefuseNotWhole(turnsText, diameterText, pitchText, targetText))
+        return std::move(*refused);
 
     CoilCheckOutcome outcome;
     outcome.writes = ResultTexts(in, *figures);

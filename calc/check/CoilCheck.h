@@ -1,8 +1,10 @@
 #pragma once
 // Coil check: what a single-layer air-core coil of round wire, as it will really be wound,
 // comes to. Inputs are the texts of its fields, read by the panels' number rules (ReadNumber):
-// the turn count N, the diameter D to the wire centres and the pitch p (inches, centre to
-// centre, the Coil Calculator's "Wire Spacing"), and an index into the wire list (WireGauge.h).
+// the turn count N, the diameter D to the wire centres and the pitch p (centre to centre, the
+// Coil Calculator's "Wire Spacing"), and an index into the wire list (WireGauge.h). D and p are
+// inches, or the unit typed after the number: in (or "), mm or cm (FieldReading.h); every
+// result and message gives lengths in inches, whatever they were typed in.
 // The winding length is l = N p, as the Coil Calculator takes it.
 //
 // Results, in the order a front end shows them:
@@ -33,6 +35,13 @@
 // whole units while that needs no made-up digit ("1234 H"), below the smallest with up to three
 // zeros after the point ("0.50 Hz"); beyond those, with an exponent ("2.5e-16 H"). Lengths are
 // plain numbers of inches, with an exponent beyond 999,999 and below 0.00001 ("3.142e+9 in").
+//
+// Each typed number is the field's whole text (FieldReading.h): a field that holds anything
+// else than its number, spaces around it aside, is refused as not a number, naming the field
+// ("N: \"44x\" is not a number of turns."), unless the first panels' reading of it is refused
+// already: the press then keeps that refusal ("-2" is not a positive size, "abc" for N is not
+// a whole number of at least 1). A text read that way gives no figures, so a misread pitch
+// does not get the overlap's message either.
 //
 // Bad input gets a message with a kind. For a count, a diameter, a pitch, a wire or a target the
 // check cannot use, and for figures too large for a double, it is the whole outcome: no figures, no
@@ -84,6 +93,17 @@ inline constexpr std::array<std::string_view, kCoilCheckFieldCount> kCoilCheckFi
 };
 std::string_view CoilCheckFieldName(CoilCheckField field);
 
+// The names of the typed numbers, N, D, S and Target, as the refusal of one that is not a
+// number names it and as the panel's fields are named.
+struct CoilCheckInputName {
+    std::string_view name;
+    std::string_view what;  // what its number counts: "turns", "inches"
+};
+inline constexpr CoilCheckInputName kCoilCheckTurnsName{"N", "turns"};
+inline constexpr CoilCheckInputName kCoilCheckDiameterName{"D", "inches, mm or cm"};
+inline constexpr CoilCheckInputName kCoilCheckPitchName{"S", "inches, mm or cm"};
+inline constexpr CoilCheckInputName kCoilCheckTargetName{"Target", "microhenries"};
+
 enum class CoilCheckProblem {
     kNone,
     kTurns,              // not a whole number of at least 1
@@ -94,10 +114,11 @@ enum class CoilCheckProblem {
     kOverlap,            // the wire is thicker than the pitch
     kOutOfRange,         // a figure, or a typed size, too large (or too small) for a double
     kTarget,             // a target that is given but is not a positive number
+    kNotANumber,         // a field holds more than a number, or no number at all
 };
 
 // The check's problems as its panel describes them, in the order above from kTurns on.
-inline constexpr std::array<PanelProblem, 8> kCoilCheckProblems{{
+inline constexpr std::array<PanelProblem, 9> kCoilCheckProblems{{
     {.name = "turns",
      .exitStatus = 5,
      .manual = "The coil check's turn count is not a whole number of at least 1."},
@@ -126,6 +147,10 @@ inline constexpr std::array<PanelProblem, 8> kCoilCheckProblems{{
     {.name = "target",
      .exitStatus = 12,
      .manual = "The coil check's target is given but is not a positive number."},
+    {.name = "not-a-number",
+     .exitStatus = 23,
+     .manual = "A field of the coil check holds something else than a number (a comma for the "
+               "decimals, letters, text after the number)."},
 }};
 constexpr const PanelProblem& ProblemOf(CoilCheckProblem problem) {
     return kCoilCheckProblems[static_cast<std::size_t>(problem) - 1];

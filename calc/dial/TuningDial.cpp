@@ -12,6 +12,7 @@
 #include "math/Elementary.h"
 #include "number/NumberText.h"
 #include "units/DigitLayout.h"
+#include "units/FieldReading.h"
 #include "units/Letters.h"
 #include "units/QuantityText.h"
 
@@ -471,6 +472,18 @@ std::optional<TuningDialOutcome> ReadInputs(std::span<const std::string_view> te
     return std::nullopt;
 }
 
+// The first number that is not its field's whole text, refused; nothing when each is. A blank
+// field has its meaning, and the law is a word of its own.
+std::optional<TuningDialOutcome> RefuseNotWhole(std::span<const std::string_view> texts) {
+    for (std::size_t i = 0; i < texts.size() && i < kTuningDialInputNames.size(); ++i) {
+        const TuningDialInputName& named = kTuningDialInputNames[i];
+        if (static_cast<TuningDialInput>(i) == I::kLaw || IsBlankText(texts[i])) continue;
+        if (!ReadWholeField(texts[i]).whole)
+            return Refuse(P::kNotANumber, NotANumberText(named.name, texts[i], named.what));
+    }
+    return std::nullopt;
+}
+
 // The dial's figures from good inputs; `reached` says whether the high end is in reach. None
 // when a figure is too large or too small for a double.
 std::optional<TuningDialFigures> WorkOutFigures(const DialInputs& in, bool& reached) {
@@ -555,6 +568,8 @@ TuningDialOutcome TuneDial(std::span<const std::string_view> texts, Drawn drawn)
     bool reached = true;
     std::optional<TuningDialFigures> figures = WorkOutFigures(inputs, reached);
     if (!figures) return OutOfRange();
+    if (std::optional<TuningDialOutcome> refused = RefuseNotWhole(texts))
+        return std::move(*refused);
 
     TuningDialOutcome outcome;
     TenthsTexts tenths;

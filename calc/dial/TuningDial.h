@@ -45,6 +45,12 @@
 // ends. A mark's frequency is written as short as it is exact ("600 kHz", "1.1 MHz",
 // "1.25 MHz"); a range narrower than a double can tell apart from its frequency gets no marks.
 //
+// Each number is the field's whole text (FieldReading.h): a field that holds anything else than
+// its number, spaces around it aside, is refused as not a number, naming the field ("Cself:
+// \"abc\" is not a number of picofarads."), unless the first panels' reading of it is refused
+// already (a figure out of range included): the press then keeps that refusal ("-2" for L is
+// not a positive number). Blank keeps its meaning: 0 for Cmin, Cself and Stray, 180 for Span.
+//
 // Bad input gets a message with a kind of its own (TuningDialProblem) and nothing else: no
 // figures, no drawings. One message comes with figures: when Cmin + Cself + Stray already
 // exceed C2 the high end cannot be reached; the message says what they come to against C2, and
@@ -98,16 +104,17 @@ struct TuningDialInputName {
     // "Rotation"). One word, so that a shell passes it as it is.
     std::string_view word;
     std::string_view unit;  // as the labels give it; empty for the law
+    std::string_view what;  // what its number counts, as its refusal says it; empty for the law
 };
 inline constexpr std::array<TuningDialInputName, kTuningDialInputCount> kTuningDialInputNames{{
-    {"L", "Inductance", "uH"},
-    {"C2", "Fixed", "pF"},
-    {"C1", "Swing", "pF"},
-    {"Law", "Capacitor", ""},
-    {"Cmin", "Minimum", "pF"},
-    {"Cself", "Self", "pF"},
-    {"Stray", "Wiring", "pF"},
-    {"Span", "Rotation", "deg"},
+    {"L", "Inductance", "uH", "microhenries"},
+    {"C2", "Fixed", "pF", "picofarads"},
+    {"C1", "Swing", "pF", "picofarads"},
+    {"Law", "Capacitor", "", ""},
+    {"Cmin", "Minimum", "pF", "picofarads"},
+    {"Cself", "Self", "pF", "picofarads"},
+    {"Stray", "Wiring", "pF", "picofarads"},
+    {"Span", "Rotation", "deg", "degrees"},
 }};
 inline constexpr double kDialDefaultSpan = 180.0;
 
@@ -146,10 +153,11 @@ enum class TuningDialProblem {
     kSpan,                // not above 0, or above 360
     kHighEndOutOfReach,   // Cmin + Cself + Stray exceed C2: comes with figures
     kOutOfRange,          // a figure too large (or too small) for a double
+    kNotANumber,          // a field holds more than a number, or no number at all
 };
 
 // The dial's problems as its panel describes them, in the order above from kInductance on.
-inline constexpr std::array<PanelProblem, 10> kTuningDialProblems{{
+inline constexpr std::array<PanelProblem, 11> kTuningDialProblems{{
     {.name = "inductance",
      .exitStatus = 13,
      .manual = "The tuning dial's L is not a positive number."},
@@ -182,6 +190,10 @@ inline constexpr std::array<PanelProblem, 10> kTuningDialProblems{{
     {.name = "out-of-range",
      .exitStatus = 22,
      .manual = "The tuning dial's figures are too large or too small for it to compute."},
+    {.name = "not-a-number",
+     .exitStatus = 24,
+     .manual = "A field of the tuning dial but its law holds something else than a number (a "
+               "comma for the decimals, letters, text after the number)."},
 }};
 constexpr const PanelProblem& ProblemOf(TuningDialProblem problem) {
     return kTuningDialProblems[static_cast<std::size_t>(problem) - 1];

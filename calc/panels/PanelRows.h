@@ -93,11 +93,11 @@ constexpr PanelField CheckResult(FieldRole role, std::string_view name, CoilChec
     return Result(role, name, CheckWord(field));
 }
 inline constexpr std::array kCheckFields{
-    Typed(kTurns, "N", "Turns", ""),
-    Typed(kDiameter, "D", "Diameter", "inches"),
-    Typed(kSpacing, "S", "Spacing", "inches"),
+    Typed(kTurns, kCoilCheckTurnsName.name, "Turns", ""),
+    Typed(kDiameter, kCoilCheckDiameterName.name, "Diameter", "inches"),
+    Typed(kSpacing, kCoilCheckPitchName.name, "Spacing", "inches"),
     Typed(kGauge, "Size", "Gauge", "AWG"),
-    Typed(kInductance, "Target", "", "uH"),
+    Typed(kInductance, kCoilCheckTargetName.name, "", "uH"),
     CheckResult(kRoundWireInductance, "L", CoilCheckField::kRoundWire),
     CheckResult(kSheetInductance, "Lsheet", CoilCheckField::kSheet),
     CheckResult(kWheelerInductance, "Lwheeler", CoilCheckField::kWheeler),

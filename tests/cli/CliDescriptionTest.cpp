@@ -207,12 +207,21 @@ TEST(CliDescription, HelpGivesEveryProblemsStatus) {
             continue;
         }
         bool inRange = false;
-        const std::regex range(R"(; (\d+) to (\d+) )");
+        // A panel's statuses are runs, "5 to 12 and 23": the later ones take the next free.
+        const std::regex range(R"(; (\d+) to (\d+)((?: and \d+(?: to \d+)?)*) the )");
+        const std::regex more(R"( and (\d+)(?: to (\d+))?)");
         for (auto match = std::sregex_iterator(sentence.begin(), sentence.end(), range);
              match != std::sregex_iterator(); ++match) {
             const int low = std::stoi((*match)[1]);
             const int high = std::stoi((*match)[2]);
             inRange = inRange || (low <= problem->exitStatus && problem->exitStatus <= high);
+            const std::string runs = (*match)[3];
+            for (auto run = std::sregex_iterator(runs.begin(), runs.end(), more);
+                 run != std::sregex_iterator(); ++run) {
+                const int from = std::stoi((*run)[1]);
+                const int to = (*run)[2].matched ? std::stoi((*run)[2]) : from;
+                inRange = inRange || (from <= problem->exitStatus && problem->exitStatus <= to);
+            }
         }
         EXPECT_TRUE(inRange) << status << " in " << sentence;
     }

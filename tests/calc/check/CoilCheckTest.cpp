@@ -11,6 +11,7 @@
 #include <numbers>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "check/CoilCheck.h"
 #include "check/CoilFormulas.h"
@@ -270,10 +271,64 @@ TEST(CoilCheck, WidelySpacedFourteenMakesWheelerLow) {
 }
 
 TEST(CoilCheck, ReadsItsFieldsByThePanelsRules) {
-    // "44 turns" reads as 44, "1d0" as 1, leading white space is skipped.
-    EXPECT_EQ(CheckCoil("44 turns", "1d0", " 0.1in", 4).writes,
-              CheckCoil("44", "1", "0.1", 4).writes);
+    // "1d0" reads as 1, white space around a number is skipped.
+    EXPECT_EQ(CheckCoil(" 44\t", "1d0", " 0.1 ", 4).writes, CheckCoil("44", "1", "0.1", 4).writes);
     EXPECT_FALSE(CheckCoil("4.4e1", "1", "0.1", 4).HasMessage());
+}
+
+TEST(CoilCheck, TakesLengthsInMillimetresAndCentimetres) {
+    const CoilCheckOutcome inches = CheckCoil("44", "1", "0.1", 4, "10");
+    for (const auto& [diameter, pitch] : {std::pair{"25.4mm", "2.54mm"},
+                                          {"2.54 cm", "0.254CM"},
+                                          {"1 in", "0.1\""},
+                                          {" 25.4 mm ", "0.1"}}) {
+        SCOPED_TRACE(diameter);
+        const CoilCheckOutcome typed = CheckCoil("44", diameter, pitch, 4, "10");
+        ASSERT_FALSE(typed.HasMessage()) << typed.message.text;
+        EXPECT_EQ(typed.writes, inches.writes);
+        EXPECT_EQ(typed.figures.diameterInches, 1.0);
+        EXPECT_EQ(typed.figures.pitchInches, 0.1);
+        EXPECT_EQ(typed.figures.roundWireHenries, inches.figures.roundWireHenries);
+    }
+    // The drawing is in inches too.
+    EXPECT_EQ(CheckCoil("44", "25.4mm", "2.54mm", 4).drawing,
+              CheckCoil("44", "1", "0.1", 4).drawing);
+}
+
+TEST(CoilCheck, RefusesAFieldThatHoldsMoreThanItsNumber) {
+    struct Case {
+        const char* turns;
+        const char* diameter;
+        const char* pitch;
+        const char* target;
+        const char* message;
+    };
+    const Case kCases[] = {
+        {"44 turns", "1", "0.1", "", "N: \"44 turns\" is not a number of turns."},
+        {"44", "1d0x", "0.1", "", "D: \"1d0x\" is not a number of inches, mm or cm."},
+        {"44", "1", " 0.1inch", "", "S: \"0.1inch\" is not a number of inches, mm or cm."},
+        {"44", "1", "2,5", "",
+         "S: \"2,5\" is not a number of inches, mm or cm: use a point for the decimals."},
+        // "0,1" reads as 0: refused as the spacing that is not positive, below.
+        {"44", "1", "0.1", "10uH", "Target: \"10uH\" is not a number of microhenries."},
+        // The first field that holds more is the one named.
+        {"44x", "1,5", "0.1", "", "N: \"44x\" is not a number of turns."},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.message);
+        const CoilCheckOutcome outcome = CheckCoil(c.turns, c.diameter, c.pitch, 4, c.target);
+        EXPECT_EQ(outcome.problem, CoilCheckProblem::kNotANumber);
+        EXPECT_EQ(outcome.message.text, c.message);
+        EXPECT_EQ(outcome.message.problem, &ProblemOf(CoilCheckProblem::kNotANumber));
+        EXPECT_TRUE(outcome.writes.empty());
+        EXPECT_TRUE(outcome.drawing.IsEmpty());
+    }
+    // A text the first panels' reading refuses keeps its refusal, whichever field holds it.
+    EXPECT_EQ(CheckCoil("44x", "-1", "0.1", 4).problem, CoilCheckProblem::kDiameter);
+    EXPECT_EQ(CheckCoil("44", "1", "0,1", 4).problem, CoilCheckProblem::kPitch);
+    EXPECT_EQ(CheckCoil("1e400x", "1", "0.1", 4).problem, CoilCheckProblem::kOutOfRange);
+    // A misread pitch gives no figures, the overlap's neither.
+    EXPECT_EQ(CheckCoil("44", "1", "0.02x", 4).problem, CoilCheckProblem::kNotANumber);
 }
 
 // ---------------------------------------------------------------------------------------------

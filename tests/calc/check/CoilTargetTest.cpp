@@ -95,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Less than one turn gives.
         TargetCase{kWorkedCoil, "0.01", "1 turn already gives 63.99 nH"},
         TargetCase{kWorkedCoil, "1e-300", "1 turn already gives 63.99 nH"},
-        // Read by the panels' rules, unit and all.
-        TargetCase{kWorkedCoil, "10 uH", "42 turns (9.875 uH) or 43 (10.13 uH)"},
+        // Read whole, spaces around it aside.
+        TargetCase{kWorkedCoil, " 10\t", "42 turns (9.875 uH) or 43 (10.13 uH)"},
         // #14 widely spaced on 3 in.
         TargetCase{{"3", "0.3", 0}, "250", "323 turns (249.9 uH) or 324 (250.6 uH)"},
         // Hundreds of millions of turns: many counts read 100.0 H, the nearest is named.

@@ -600,7 +600,38 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{{"1", "32e-312", "1e-312", "", "", "", "", ""}, P::kOutOfRange, kRangeMessage},
         MessageCase{{"1e-318", "48.9", "365", "", "", "", "", ""}, P::kOutOfRange, kRangeMessage},
         // A zero written as one is still a zero, not a number lost.
-        MessageCase{{"200", "48.9", "365", "", "", "", "", "0e-400"}, P::kSpan, kSpanMessage}));
+        MessageCase{{"200", "48.9", "365", "", "", "", "", "0e-400"}, P::kSpan, kSpanMessage},
+        // A field holds its number and nothing else: what the first panels' reading takes for
+        // its leading number is refused, the field and what it holds named.
+        MessageCase{{"202,306489", "48.9", "365", "", "", "", "", ""},
+                    P::kNotANumber,
+                    "L: \"202,306489\" is not a number of microhenries: use a point for the "
+                    "decimals."},
+        MessageCase{{"200", "48.9", "365", "", "", "abc", "", ""},
+                    P::kNotANumber,
+                    "Cself: \"abc\" is not a number of picofarads."},
+        MessageCase{{"200", "48.9 pF", "365", "", "", "", "", ""},
+                    P::kNotANumber,
+                    "C2: \"48.9 pF\" is not a number of picofarads."},
+        MessageCase{{"200", "48.9", "365", "", "0x", "", "", ""},
+                    P::kNotANumber,
+                    "Cmin: \"0x\" is not a number of picofarads."},
+        MessageCase{{"200", "48.9", "365", "", "", "", "1 ", "90 deg"},
+                    P::kNotANumber,
+                    "Span: \"90 deg\" is not a number of degrees."},
+        // The first field that holds more is named, after every refusal of the old reading.
+        MessageCase{{"200x", "48.9", "365", "", "", "", "2,5", ""},
+                    P::kNotANumber,
+                    "L: \"200x\" is not a number of microhenries."},
+        MessageCase{
+            {"200x", "48.9", "365", "", "", "", "-2,5", ""}, P::kStrayCapacitance, kStrayMessage},
+        MessageCase{{"200", "48.9", "365", "", "", "", "", "0 deg"}, P::kSpan, kSpanMessage},
+        MessageCase{{"1e999x", "48.9", "365", "", "", "", "", ""}, P::kOutOfRange, kRangeMessage},
+        // The high end out of reach comes with figures of the texts as read: a misread one
+        // gives none.
+        MessageCase{{"200", "48.9", "365", "", "50x", "", "", ""},
+                    P::kNotANumber,
+                    "Cmin: \"50x\" is not a number of picofarads."}));
 
 TEST(TuningDial, HighEndOutOfReachGivesTheDialWithNothingAdded) {
     // 15 + 10 + 10 pF across the coil already, against 30 pF of C2.

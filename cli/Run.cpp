@@ -4,6 +4,7 @@
 
 #include "ExitStatus.h"
 #include "Panels.h"
+#include "units/Letters.h"
 #include "units/QuantityText.h"
 
 namespace lumbrel::cli {
@@ -62,12 +63,6 @@ void PutJsonObject(const Panel& panel, const Answer& answer, std::string_view er
     out.Put("}\n");
 }
 
-std::string_view TrimSpaces(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return text;
-}
-
 // Maps each header column to its field. Gives the complaint, or empty when the header is good.
 std::string ReadHeader(const Panel& panel, const CsvRecord& header,
                        std::array<std::size_t, kMaxCells>& fieldOfColumn) {
@@ -80,7 +75,7 @@ std::string ReadHeader(const Panel& panel, const CsvRecord& header,
     std::array<bool, kMaxFields> seen{};
     for (std::size_t column = 0; column < header.count; ++column) {
         // Spaces around a name are the writer's layout, not part of it.
-        const std::string_view name = TrimSpaces(header.cells[column].Text());
+        const std::string_view name = WithoutSpacesAround(header.cells[column].Text());
         const int field = FindField(panel, name);
         if (field < 0) {
             return where + " names '" + std::string(name) + "', which " +

@@ -64,14 +64,20 @@ function putField(exports, slot, text) {
   return encoder.encodeInto(text.slice(0, 1024), target).written;
 }
 
+// Texts into the slots from `first` on, each slot's length where the core reads it.
+function putFields(exports, first, texts) {
+  const written = texts.map((text, k) => putField(exports, first + k, text));
+  new Int32Array(exports.memory.buffer, exports.lumbrel_lengths(), first + written.length).set(written, first);
+  return written;
+}
+
 // A panel's answer: the fields it writes ({ field, text }, the page's element ids), and its
 // message if it has one. A message comes with writes only where calc/ says so (a coil check
 // whose wire does not fit still has the figures that need no wire, and its picture).
 async function solve(panel, texts) {
   try {
     const exports = await core;
-    const written = texts.map((text, slot) => putField(exports, slot, text));
-    new Int32Array(exports.memory.buffer, exports.lumbrel_lengths(), written.length).set(written);
+    const written = putFields(exports, 0, texts);
     const [kind, ...rest] = answerParts(exports, exports.lumbrel_solve(panel, written.length));
     const message = kind === "message" ? { text: rest.shift(), caption: rest.shift() } : undefined;
     const writes = [];
@@ -90,8 +96,7 @@ async function filledText(id, shown, typed) {
   const exports = await core;
   const idLength = putField(exports, 0, id);
   const shownLength = putField(exports, 1, shown);
-  const written = typed.map((text, k) => putField(exports, 2 + k, text));
-  new Int32Array(exports.memory.buffer, exports.lumbrel_lengths(), 2 + written.length).set(written, 2);
+  const written = putFields(exports, 2, typed);
   return answerText(exports, exports.lumbrel_fill(idLength, shownLength, written.length));
 }
 

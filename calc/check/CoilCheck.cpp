@@ -197,12 +197,6 @@ std::string CoilCheckOutcome::TextOf(CoilCheckField field) const {
 
 namespace {
 
-// The unit a length is typed in, an index of kLengthUnits; -1 for none, and for a text that is
-// not a length, which is refused once every field is read.
-int LengthUnitOf(std::string_view text) {
-    return ReadWholeField(text, kLengthUnits).unit;
-}
-
 // What the fields hold once every one is read and found good.
 struct CoilInputs {
     double turns = 0.0;
@@ -212,6 +206,10 @@ struct CoilInputs {
     bool hasTarget = false;
     double target = 0.0;  // microhenries
     double wire = 0.0;    // the list's diameter, enamel included
+    // The first field that holds more than its number, and its text: refused once the other
+    // fields' own refusals have had their say. Null when each is whole.
+    const CoilCheckInputName* notWhole = nullptr;
+    std::string_view notWholeText;
 };
 
 // Reads the fields in their order and checks each as it is read, so that the first wrong one
@@ -220,14 +218,34 @@ std::optional<CoilCheckOutcome> ReadInputs(std::string_view turnsText,
                                            std::string_view diameterText,
                                            std::string_view pitchText, int wireIndex,
                                            std::string_view targetText, CoilInputs& in) {
-    in.turns = ReadNumber(turnsText);
-    // As typed first, so that a size's sign and range are judged as before; in inches once
-    // they are found good.
-    in.diameter = ReadNumber(diameterText);
-    in.pitch = ReadNumber(pitchText);
-    in.wireIndex = wireIndex;
+    // Each field read once, whole: its number as typed, so that a size's sign and range are
+    // judged as before (in inches once they are found good), and whether it holds more.
     in.hasTarget = !IsBlankText(targetText);
-    in.target = in.hasTarget ? ReadNumber(targetText) : 0.0;
+    const WholeField turns = ReadWholeField(turnsText);
+    const WholeField diameter = ReadWholeField(diameterText, kLengthUnits);
+    const WholeField pitch = ReadWholeField(pitchText, kLengthUnits);
+    const WholeField target =
+        in.hasTarget ? ReadWholeField(targetText) : WholeField{.value = 0.0, .whole = true};
+    const struct {
+        const CoilCheckInputName& named;
+        std::string_view text;
+        const WholeField& read;
+    } typed[] = {
+        {kCoilCheckTurnsName, turnsText, turns},
+        {kCoilCheckDiameterName, diameterText, diameter},
+        {kCoilCheckPitchName, pitchText, pitch},
+        {kCoilCheckTargetName, targetText, target},
+    };
+    for (const auto& field : typed) {
+        if (field.read.whole || in.notWhole != nullptr) continue;
+        in.notWhole = &field.named;
+        in.notWholeText = field.text;
+    }
+    in.turns = turns.value;
+    in.diameter = diameter.value;
+    in.pitch = pitch.value;
+    in.wireIndex = wireIndex;
+    in.target = target.value;
 
     if (PastDouble(turnsText, in.turns)) return RefuseOutOfRange();
     if (!(in.turns >= 1.0 && IsPositiveFinite(in.turns) && IsWhole(in.turns))) {
@@ -240,7 +258,7 @@ std::optional<CoilCheckOutcome> ReadInputs(std::string_view turnsText,
                       "The coil diameter must be a positive number of inches, measured to the "
                       "centre of the wire.");
     }
-    in.diameter = InchesOf(in.diameter, LengthUnitOf(diameterText));
+    in.diameter = InchesOf(in.diameter, diameter.unit);
     // The least double in millimetres is no length in inches.
     if (!(in.diameter > 0.0)) return RefuseOutOfRange();
     if (PastDouble(pitchText, in.pitch)) return RefuseOutOfRange();
@@ -249,7 +267,7 @@ std::optional<CoilCheckOutcome> ReadInputs(std::string_view turnsText,
                       "The wire spacing must be a positive number of inches: the pitch from the "
                       "centre of one turn to the centre of the next.");
     }
-    in.pitch = InchesOf(in.pitch, LengthUnitOf(pitchText));
+    in.pitch = InchesOf(in.pitch, pitch.unit);
     if (!(in.pitch > 0.0)) return RefuseOutOfRange();
     if (wireIndex < 0 || wireIndex >= static_cast<int>(WireDiameters.size())) {
         return Refuse(CoilCheckProblem::kWire, "Pick a wire size from the list.");
@@ -391,32 +409,6 @@ std::vector<FieldWrite> ResultTexts(const CoilInputs& in, CoilCheckFigures& f) {
     return writes;
 }
 
-// The first typed number that is not its field's whole text, refused; nothing when each is.
-std::optional<CoilCheckOutcome> RefuseNotWhole(std::string_view turnsText,
-                                               std::string_view diameterText,
-                                               std::string_view pitchText,
-                                               std::string_view targetText) {
-    const std::span<const std::string_view> noUnits;
-    const struct {
-        const CoilCheckInputName& named;
-        std::string_view text;
-        bool given;
-        std::span<const std::string_view> units;
-    } typed[] = {
-        {kCoilCheckTurnsName, turnsText, true, noUnits},
-        {kCoilCheckDiameterName, diameterText, true, kLengthUnits},
-        {kCoilCheckPitchName, pitchText, true, kLengthUnits},
-        {kCoilCheckTargetName, targetText, !IsBlankText(targetText), noUnits},
-    };
-    for (const auto& field : typed) {
-        if (field.given && !ReadWholeField(field.text, field.units).whole) {
-            return Refuse(CoilCheckProblem::kNotANumber,
-                          NotANumberText(field.named.name, field.text, field.named.what));
-        }
-    }
-    return std::nullopt;
-}
-
 PanelMessage OverlapMessage(const CoilInputs& in, const CoilCheckFigures& f) {
     return {"The wire does not fit: " + WireGaugeText(in.wireIndex) + " is " +
                 WireDiameterText(in.wireIndex) + " in thick, but the turns are " +
@@ -463,9 +455,10 @@ CoilCheckOutcome CheckCoil(std::string_view turnsText, std::string_view diameter
         return std::move(*refused);
     std::optional<CoilCheckFigures> figures = WorkOutFigures(in);
     if (!figures) return RefuseOutOfRange();
-    if (std::optional<CoilCheckOutcome> refused =
-            RefuseNotWhole(turnsText, diameterText, pitchText, targetText))
-        return std::move(*refused);
+    if (in.notWhole != nullptr) {
+        return Refuse(CoilCheckProblem::kNotANumber,
+                      NotANumberText(in.notWhole->name, in.notWholeText, in.notWhole->what));
+    }
 
     CoilCheckOutcome outcome;
     outcome.writes = ResultTexts(in, *figures);

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 #include <utility>
-#include "dial/DialPictures.h"
 
+#include "dial/DialPictures.h"
 #include "math/Elementary.h"
 #include "number/NumberText.h"
 #include "units/DigitLayout.h"
@@ -133,10 +133,6 @@ struct Step {
     double hertz;
 };
 
-double HertzOf(std::int64_t digits, int exponent) {
-    return DecimalValue(digits, exponent);
-}
-
 // Within the range the capacitor tunes, give or take a thousandth of it: the tank panel writes
 // L and C2 to six decimals, which puts the band edges it was given up to a few ten-thousandths
 // of the range past the dial's ends, and a mark at such an edge belongs at the end.
@@ -170,7 +166,7 @@ bool MarkAt(const TuningDialFigures& figures, const Step& step, std::int64_t mul
     mark.multiple = multiple;
     mark.digits = multiple * step.digit;
     mark.exponent = step.exponent;
-    mark.hertz = HertzOf(mark.digits, mark.exponent);
+    mark.hertz = DecimalValue(mark.digits, mark.exponent);
     if (!WithinReach(figures, mark.hertz)) return false;
     const double span = figures.spanDegrees;
     mark.degrees = figures.tuning.FractionAt(mark.hertz) * span;
@@ -211,7 +207,7 @@ void PlaceMarks(TuningDialFigures& figures) {
     const double writtenSpan = WrittenSpan(figures.spanDegrees);
     for (int exponent = decade - 3; exponent <= decade + 3; ++exponent) {
         for (const int digit : {1, 2, 5}) {
-            const Step step{digit, exponent, HertzOf(digit, exponent)};
+            const Step step{digit, exponent, DecimalValue(digit, exponent)};
             if (!(high / step.hertz < kMostMultiple)) continue;
             const std::int64_t first = Floor(low / step.hertz) - 1;
             const std::int64_t last = Ceiling(high / step.hertz) + 1;
@@ -252,8 +248,7 @@ bool ReadDialLaw(std::string_view text, DialLaw& law) {
         law = DialLaw::kStraightLineCapacitance;
         return true;
     }
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    text = WithoutSpacesAround(text);
     for (std::size_t i = 0; i < kDialLawNames.size(); ++i) {
         const std::string_view name = kDialLawNames[i].name;
         const std::string_view plainName = name.substr(0, name.find(" ("));
@@ -402,6 +397,9 @@ struct DialInputs {
     DialLaw law = DialLaw::kStraightLineCapacitance;
     double parts = 0.0;  // Cmin + Cself + Stray, pF
     double span = 0.0;   // degrees
+    // The first field that holds more than its number: refused once the other fields' own
+    // refusals have had their say. kLaw, which is a word of its own, when each is whole.
+    TuningDialInput notWhole = TuningDialInput::kLaw;
 };
 
 // A field that must hold a positive number, or one that may be blank for 0 but not negative.
@@ -443,10 +441,17 @@ std::optional<TuningDialOutcome> ReadInputs(std::span<const std::string_view> te
     const auto lost = [&text](TuningDialInput input, double read) {
         return ReadsPositivePastDouble(text(input), read);
     };
+    // Each field read once, whole; a blank one has its meaning.
+    const auto read = [&text, &inputs](TuningDialInput input) {
+        const WholeField field = ReadWholeField(text(input));
+        if (!field.whole && inputs.notWhole == I::kLaw) inputs.notWhole = input;
+        return field.value;
+    };
+    inputs.notWhole = I::kLaw;
     double positives[std::size(kPositiveFields)] = {};
     for (std::size_t i = 0; i < std::size(kPositiveFields); ++i) {
         const FieldRule& rule = kPositiveFields[i];
-        const double value = ReadNumber(text(rule.input));
+        const double value = read(rule.input);
         if (lost(rule.input, value)) return OutOfRange();
         if (!(value > 0.0)) return Refuse(rule.problem, rule.message);
         if (!IsPositiveFinite(value)) return OutOfRange();
@@ -458,29 +463,15 @@ std::optional<TuningDialOutcome> ReadInputs(std::span<const std::string_view> te
     if (!ReadDialLaw(text(I::kLaw), inputs.law)) return Refuse(P::kLaw, kLawMessage);
     inputs.parts = 0.0;
     for (const FieldRule& rule : kNonNegativeFields) {
-        const std::string_view typed = text(rule.input);
-        const double value = IsBlankText(typed) ? 0.0 : ReadNumber(typed);
+        const double value = IsBlankText(text(rule.input)) ? 0.0 : read(rule.input);
         if (lost(rule.input, value)) return OutOfRange();
         if (value < 0.0) return Refuse(rule.problem, rule.message);
         if (!IsPositiveFinite(value) && value != 0.0) return OutOfRange();
         inputs.parts = inputs.parts + value;
     }
-    const std::string_view spanText = text(I::kSpan);
-    inputs.span = IsBlankText(spanText) ? kDialDefaultSpan : ReadNumber(spanText);
+    inputs.span = IsBlankText(text(I::kSpan)) ? kDialDefaultSpan : read(I::kSpan);
     if (lost(I::kSpan, inputs.span)) return OutOfRange();
     if (!(inputs.span > 0.0 && inputs.span <= 360.0)) return Refuse(P::kSpan, kSpanMessage);
-    return std::nullopt;
-}
-
-// The first number that is not its field's whole text, refused; nothing when each is. A blank
-// field has its meaning, and the law is a word of its own.
-std::optional<TuningDialOutcome> RefuseNotWhole(std::span<const std::string_view> texts) {
-    for (std::size_t i = 0; i < texts.size() && i < kTuningDialInputNames.size(); ++i) {
-        const TuningDialInputName& named = kTuningDialInputNames[i];
-        if (static_cast<TuningDialInput>(i) == I::kLaw || IsBlankText(texts[i])) continue;
-        if (!ReadWholeField(texts[i]).whole)
-            return Refuse(P::kNotANumber, NotANumberText(named.name, texts[i], named.what));
-    }
     return std::nullopt;
 }
 
@@ -568,8 +559,11 @@ TuningDialOutcome TuneDial(std::span<const std::string_view> texts, Drawn drawn)
     bool reached = true;
     std::optional<TuningDialFigures> figures = WorkOutFigures(inputs, reached);
     if (!figures) return OutOfRange();
-    if (std::optional<TuningDialOutcome> refused = RefuseNotWhole(texts))
-        return std::move(*refused);
+    if (inputs.notWhole != I::kLaw) {
+        const auto place = static_cast<std::size_t>(inputs.notWhole);
+        const TuningDialInputName& named = kTuningDialInputNames[place];
+        return Refuse(P::kNotANumber, NotANumberText(named.name, texts[place], named.what));
+    }
 
     TuningDialOutcome outcome;
     TenthsTexts tenths;

@@ -15,6 +15,10 @@
 //   - Nothing is allocated: a mantissa of any length is kept in a fixed buffer (digits past the
 //     800th only count by being nonzero, which is all correct rounding needs).
 //
+// ReadLeadingNumber: ReadNumber's value of a text, and how many of its characters the number
+//   takes, the white space before it included; 0 for a text that holds no number. What
+//   follows is what ReadNumber ignores.
+//
 // ReadsPastDouble: whether ReadNumber lost the text's number to the double's range: a nonzero
 //   number read as an infinity (overflow) or as a zero (underflow), of either sign. A zero
 //   written as one ("0", "0.0", "0e5", "-0") is a zero, not an underflow; a text that holds no
@@ -47,6 +51,7 @@
 //   infinities and returns a NaN unchanged, sign included.
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -67,6 +72,11 @@ inline bool IsPositiveNormal(double value) {
     return value >= 0x1p-1022 && value <= 1.7976931348623157e308;
 }
 double ReadNumber(std::string_view text);
+struct LeadingNumber {
+    double value = 0.0;
+    std::size_t length = 0;
+};
+LeadingNumber ReadLeadingNumber(std::string_view text);
 bool ReadsPastDouble(std::string_view text);
 // The nearest double to digits x 10^exponent: what ReadNumber gives for the text
 // "<digits>e<exponent>", without writing it.

@@ -176,6 +176,7 @@ namespace {
 struct Reading {
     double value;
     bool nonzeroMantissa;
+    std::size_t length;  // the characters the number takes, white space before it included
 };
 
 Reading Read(std::string_view text) {
@@ -203,20 +204,20 @@ Reading Read(std::string_view text) {
         p = ReadDigits(p, end, digits);
         sawDigit |= p != fraction;
     }
-    if (!sawDigit) return {0.0, false};
-    if (digits.taken == 0) return {negative ? -0.0 : 0.0, false};
+    if (!sawDigit) return {0.0, false, 0};
     std::int64_t exponent = 0;
-    ReadExponent(p, end, exponent);
+    const auto length = static_cast<std::size_t>(ReadExponent(p, end, exponent) - text.data());
+    if (digits.taken == 0) return {negative ? -0.0 : 0.0, false, length};
     const std::int64_t q = decimalMagnitude - digits.taken + exponent;
     double quotient;
     if (detail::TryExactQuotient(digits.w, digits.taken, q, digits.nonzeroDropped, quotient)) {
-        return {negative ? -quotient : quotient, true};
+        return {negative ? -quotient : quotient, true, length};
     }
     std::uint64_t bits;
     if (detail::NearestDoubleOfLeadingDigits(digits.w, digits.taken, q, digits.nonzeroDropped,
                                              bits)) {
         const double magnitude = BitCast<double>(bits);
-        return {negative ? -magnitude : magnitude, true};
+        return {negative ? -magnitude : magnitude, true, length};
     }
 
     // The rest, a tie or a value too close to one, by the exact way from every digit.
@@ -224,13 +225,18 @@ Reading Read(std::string_view text) {
     ReadMantissa(mantissa, end, kept);
     const double magnitude =
         detail::NearestDouble(std::string_view(kept.digits, kept.count), kept.scale + exponent);
-    return {negative ? -magnitude : magnitude, true};
+    return {negative ? -magnitude : magnitude, true, length};
 }
 
 }  // namespace
 
 double ReadNumber(std::string_view text) {
     return Read(text).value;
+}
+
+LeadingNumber ReadLeadingNumber(std::string_view text) {
+    const Reading reading = Read(text);
+    return {reading.value, reading.length};
 }
 
 double DecimalValue(std::int64_t digits, int exponent) {

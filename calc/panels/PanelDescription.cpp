@@ -140,7 +140,7 @@ constexpr bool SourcesOfTheSameRole() {
 }
 static_assert(SourcesOfTheSameRole());
 
-// A result filled from an answer is one that AnsweredResult works out again.
+// A result filled from an answer is one that AnsweredText works out again.
 constexpr bool AnswersWorkedOutAgain() {
     for (const FieldSource& source : kFieldSources) {
         const PanelField& from =

@@ -24,44 +24,14 @@ std::string_view TrimmedSpaces(std::string_view text) {
     return text;
 }
 
-// How many characters of `text` (spaces already left off its front) ReadNumber's grammar
-// takes as its number: [+|-] digits with at most one "." and at least one digit, then an
-// exponent letter e, E, d or D with an optional sign only when a digit follows. 0 for none.
-std::size_t NumberLength(std::string_view text) {
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    bool sawDigit = false;
-    bool sawPoint = false;
-    for (; i < text.size(); ++i) {
-        if (IsDigit(text[i])) {
-            sawDigit = true;
-        } else if (text[i] == '.' && !sawPoint) {
-            sawPoint = true;
-        } else {
-            break;
-        }
-    }
-    if (!sawDigit) return 0;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
-        std::size_t j = i + 1;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-        if (j < text.size() && IsDigit(text[j])) {
-            while (j < text.size() && IsDigit(text[j])) ++j;
-            i = j;
-        }
-    }
-    return i;
-}
-
 }  // namespace
 
 WholeField ReadWholeField(std::string_view text, std::span<const std::string_view> units) {
     WholeField field;
-    field.value = ReadNumber(text);
-    const std::string_view trimmed = TrimmedSpaces(text);
-    const std::size_t length = NumberLength(trimmed);
-    if (length == 0) return field;
-    const std::string_view rest = TrimmedSpaces(trimmed.substr(length));
+    const LeadingNumber number = ReadLeadingNumber(text);
+    field.value = number.value;
+    if (number.length == 0) return field;
+    const std::string_view rest = TrimmedSpaces(text.substr(number.length));
     if (rest.empty()) {
         field.whole = true;
         return field;
@@ -84,7 +54,7 @@ std::string NotANumberText(std::string_view name, std::string_view text, std::st
                           "\" is not a number of " + std::string(what);
     // "202,306489": a number, then a comma and a digit, as decimals are written in much of
     // Europe.
-    const std::size_t length = NumberLength(trimmed);
+    const std::size_t length = ReadLeadingNumber(trimmed).length;
     const bool decimalComma = length > 0 && length + 1 < trimmed.size() && trimmed[length] == ',' &&
                               IsDigit(trimmed[length + 1]);
     return message + (decimalComma ? ": use a point for the decimals." : ".");

@@ -1,6 +1,6 @@
 #pragma once
 // Names and codes as people type them: ASCII letters taken without their case ("LOG", "log"),
-// and a title written inside a sentence ("the tuning dial's").
+// spaces around them left out, and a title written inside a sentence ("the tuning dial's").
 
 #include <string>
 #include <string_view>
@@ -17,6 +17,13 @@ constexpr bool SameLetters(std::string_view a, std::string_view b) {
         if (LowerLetter(a[i]) != LowerLetter(b[i])) return false;
     }
     return true;
+}
+
+// A text without the spaces and tabs before and after it, as a name or a cell is typed.
+constexpr std::string_view WithoutSpacesAround(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
 }
 
 inline std::string LowerCase(std::string_view text) {

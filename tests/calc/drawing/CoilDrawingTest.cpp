@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleCoils.h"
 #include "check/CoilCheck.h"
 #include "drawing/CoilDrawing.h"
 #include "solvers/WireGauge.h"
@@ -17,9 +18,7 @@
 namespace lumbrel {
 namespace {
 
-constexpr int kWire14 = 0;
-constexpr int kWire22 = kDefaultWireIndex;
-constexpr int kWire34 = 10;
+using namespace testing;
 
 // The drawing's width in pixels: the page's check panel on a 980 px page, and the window's
 // frame on the offscreen platform.
@@ -27,18 +26,6 @@ constexpr double kPageDrawingPixels = 315.0;
 constexpr double kWindowDrawingPixels = 380.0;
 // A wire cut this wide shows its enamel round its copper.
 constexpr double kLegibleWirePixels = 24.0;
-
-struct Coil {
-    const char* turns;
-    const char* diameter;
-    const char* pitch;
-    int wire;
-};
-
-std::string Name(const Coil& coil) {
-    return std::string(coil.turns) + " turns, D " + coil.diameter + ", p " + coil.pitch +
-           ", wire " + std::to_string(coil.wire);
-}
 
 // Long and thin, short and fat, close-wound, overlapping, broken, a thin wire far apart.
 const std::vector<Coil> kCoils = {

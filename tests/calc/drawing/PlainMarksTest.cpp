@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "SampleCoils.h"
 #include "answer/PictureSvg.h"
 #include "check/CoilCheck.h"
 #include "dial/DialPictures.h"
@@ -23,21 +24,7 @@ namespace lumbrel {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr int kWire14 = 0;
-constexpr int kWire22 = kDefaultWireIndex;
-constexpr int kWire34 = 10;
-
-struct Coil {
-    const char* turns;
-    const char* diameter;
-    const char* pitch;
-    int wire;
-};
-
-std::string Name(const Coil& coil) {
-    return std::string(coil.turns) + " turns, D " + coil.diameter + ", p " + coil.pitch +
-           ", wire " + std::to_string(coil.wire);
-}
+using namespace testing;
 
 // Close-wound, overlapping, broken (the winding, the detail's pitch, both), a turn alone, a
 // thin wire far apart, and sizes decades apart.

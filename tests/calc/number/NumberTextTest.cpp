@@ -148,6 +148,36 @@ INSTANTIATE_TEST_SUITE_P(
                     RangeCase{"abc", 0.0, false}, RangeCase{"inf", 0.0, false},
                     RangeCase{"1e308", 1e308, false}, RangeCase{"44", 44.0, false}));
 
+// Where the number a text starts with ends: what follows it is what ReadNumber ignores, so a
+// field that holds more than its number can be told from one that does not.
+TEST(ReadLeadingNumber, TakesTheNumberAndNothingAfterIt) {
+    struct Case {
+        std::string_view text;
+        std::size_t length;
+        double value;
+    };
+    const Case cases[] = {
+        {"202,306489", 3, 202.0},
+        {" \t1.5e+3x", 8, 1500.0},
+        {"1e", 1, 1.0},
+        {"1e+", 1, 1.0},
+        {"2d3", 3, 2000.0},
+        {"0e5", 3, 0.0},
+        {"0.000e-999 in", 10, 0.0},
+        {"-.5mm", 3, -0.5},
+        {".", 0, 0.0},
+        {"+", 0, 0.0},
+        {"abc", 0, 0.0},
+        {"", 0, 0.0},
+    };
+    for (const Case& c : cases) {
+        const LeadingNumber number = ReadLeadingNumber(c.text);
+        EXPECT_EQ(number.length, c.length) << c.text;
+        EXPECT_EQ(number.value, c.value) << c.text;
+        EXPECT_EQ(Bits(number.value), Bits(ReadNumber(c.text))) << c.text;
+    }
+}
+
 TEST(ReadNumber, StopsAtTheEndOfTheViewAndAtNul) {
     const char digits[] = "12345";
     EXPECT_EQ(ReadNumber(std::string_view(digits, 2)), 12.0);
